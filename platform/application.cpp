@@ -1,0 +1,50 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "hintmachinery.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) : qapp_(new QApplication(argc, argv)) {
+    Application = this;
+    hints_ = new THintMachinery(this);
+}
+
+TApplication::~TApplication() {
+    destroying_ = true;
+    // Forms go before the hint machinery and the Qt application.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    delete hints_;
+    hints_ = nullptr;
+    Application = nullptr;
+    delete qapp_;
+}
+
+QString TApplication::Title() const { return title_; }
+void TApplication::SetTitle(const QString& title) {
+    title_ = title;
+    QApplication::setApplicationDisplayName(title);
+}
+
+QWidget* TApplication::MainForm() const { return mainForm_; }
+
+void TApplication::AddForm(QWidget* form) {
+    if (!mainForm_) mainForm_ = form;
+}
+
+int TApplication::Run() {
+    if (mainForm_) mainForm_->show();
+    QApplication::exec();
+    return 0;
+}
+
+bool TApplication::Destroying() const { return destroying_; }
+
+bool TApplication::ShowHint() const { return hints_ && hints_->ShowHint(); }
+void TApplication::SetShowHint(bool show) { if (hints_) hints_->SetShowHint(show); }
+TColor TApplication::HintColor() const { return hints_ ? hints_->HintColor() : 0; }
+void TApplication::SetHintColor(TColor color) { if (hints_) hints_->SetHintColor(color); }
+void TApplication::CancelHint() { if (hints_) hints_->CancelHint(); }
+THintWindow* TApplication::HintWindow() const { return hints_ ? hints_->HintWindow() : nullptr; }

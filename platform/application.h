@@ -1,0 +1,67 @@
+#pragma once
+// The application object: title, forms, the message loop, and the hint
+// machinery with its swappable hint window class. One instance, `Application`,
+// made by main before any form and destroyed last.
+#include <QObject>
+#include <QString>
+
+#include "color.h"
+
+class QApplication;
+class QWidget;
+class THintWindow;
+class THintMachinery;
+
+// A class reference for hint windows: the meta-object of a THintWindow
+// subclass with a Q_INVOKABLE constructor taking the owner (QObject*).
+using THintWindowClass = const QMetaObject*;
+
+// The class the application makes its one hint window from.
+extern THintWindowClass HintWindowClass;
+
+class TApplication : public QObject {
+    Q_OBJECT
+
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    QString Title() const;
+    void SetTitle(const QString& title);
+
+    // Makes a form owned by the application; the first one made becomes the
+    // main window.
+    template <class Form>
+    void CreateForm(Form*& reference) {
+        reference = new Form(this);
+        AddForm(reference);
+    }
+    QWidget* MainForm() const;
+
+    // Shows the main window and processes messages until it closes; 0.
+    int Run();
+
+    // True from the start of the application's destruction on.
+    bool Destroying() const;
+
+    // Hints. Switching ShowHint off frees the hint window; switching it on
+    // makes a new one of HintWindowClass at once and gives it HintColor.
+    bool ShowHint() const;
+    void SetShowHint(bool show);
+    TColor HintColor() const;
+    void SetHintColor(TColor color);
+    // Hides the current hint and forgets the control it belongs to.
+    void CancelHint();
+    THintWindow* HintWindow() const;
+
+private:
+    void AddForm(QWidget* form);
+
+    QApplication* qapp_;
+    QString title_;
+    QWidget* mainForm_ = nullptr;
+    bool destroying_ = false;
+    THintMachinery* hints_ = nullptr;
+};
+
+extern TApplication* Application;
