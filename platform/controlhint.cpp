@@ -1,0 +1,19 @@
+#include "controlhint.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+constexpr const char* kShowHint = "ShowHint";
+}
+
+QString ControlHint(const QWidget* control) { return control->toolTip(); }
+
+void SetControlHint(QWidget* control, const QString& hint) {
+    control->setToolTip(hint);
+    control->setAccessibleDescription(hint);
+}
+
+bool ControlShowHint(const QWidget* control) { return control->property(kShowHint).toBool(); }
+
+void SetControlShowHint(QWidget* control, bool show) { control->setProperty(kShowHint, show); }
