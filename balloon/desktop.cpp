@@ -1,0 +1,50 @@
+#include "desktop.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+class TQtDesktop final : public TDesktop {
+public:
+    TPlacePoint CursorPos() const override {
+        const QPoint p = QCursor::pos();
+        return {static_cast<std::int16_t>(p.x()), static_cast<std::int16_t>(p.y())};
+    }
+
+    TPlaceRect ScreenRectAt(TPlacePoint p) const override {
+        const QScreen* screen = QGuiApplication::screenAt(QPoint(p.x, p.y));
+        if (!screen) screen = QGuiApplication::primaryScreen();
+        if (!screen) return {};
+        const QRect g = screen->geometry();
+        return {static_cast<std::int16_t>(g.x()), static_cast<std::int16_t>(g.y()),
+                static_cast<std::int16_t>(g.x() + g.width()),
+                static_cast<std::int16_t>(g.y() + g.height())};
+    }
+
+    bool ButtonDown(TMouseButton button) const override {
+        return QGuiApplication::mouseButtons() & QtButton(button);
+    }
+
+private:
+    static Qt::MouseButton QtButton(TMouseButton button) {
+        switch (button) {
+            case TMouseButton::Left: return Qt::LeftButton;
+            case TMouseButton::Right: return Qt::RightButton;
+            case TMouseButton::Middle: return Qt::MiddleButton;
+        }
+        return Qt::NoButton;
+    }
+};
+
+const TDesktop* substitute = nullptr;
+
+}  // namespace
+
+const TDesktop& Desktop() {
+    static const TQtDesktop qt;
+    return substitute ? *substitute : qt;
+}
+
+void SetDesktop(const TDesktop* desktop) { substitute = desktop; }

@@ -1,0 +1,57 @@
+#include "balloon/mousebuttondown.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "balloon/desktop.h"
+
+namespace {
+
+class TFakeDesktop final : public TDesktop {
+public:
+    explicit TFakeDesktop(std::vector<TMouseButton> down) : down_(std::move(down)) {}
+    TPlacePoint CursorPos() const override { return {}; }
+    TPlaceRect ScreenRectAt(TPlacePoint) const override { return {}; }
+    bool ButtonDown(TMouseButton button) const override {
+        for (TMouseButton b : down_)
+            if (b == button) return true;
+        return false;
+    }
+
+private:
+    std::vector<TMouseButton> down_;
+};
+
+struct ButtonCase {
+    std::string name;
+    std::vector<TMouseButton> down;
+    bool result;
+};
+
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+
+class MouseButtonDownTest : public testing::TestWithParam<ButtonCase> {
+protected:
+    void TearDown() override { SetDesktop(nullptr); }
+};
+
+TEST_P(MouseButtonDownTest, TrueWhenAnyOfTheThreeIsDown) {
+    const ButtonCase& c = GetParam();
+    TFakeDesktop desktop(c.down);
+    SetDesktop(&desktop);
+    EXPECT_EQ(MouseButtonDown(), c.result);
+}
+
+using B = TMouseButton;
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, MouseButtonDownTest,
+    testing::Values(ButtonCase{"None", {}, false},
+                    ButtonCase{"Left", {B::Left}, true},
+                    ButtonCase{"Right", {B::Right}, true},
+                    ButtonCase{"Middle", {B::Middle}, true},
+                    ButtonCase{"LeftAndMiddle", {B::Left, B::Middle}, true}),
+    [](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
+
+}  // namespace
