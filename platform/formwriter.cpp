@@ -74,5 +74,5 @@ QString WriteComponent(const QObject& component) {
     QXmlStreamWriter writer(&text);
     writer.setAutoFormatting(true);
     WriteComponent(writer, component);
-    return text;
+    return text.trimmed();
 }
