@@ -61,7 +61,7 @@ void WriteProperty(QXmlStreamWriter& writer, const QObject& component, const QMe
 
 void WriteComponent(QXmlStreamWriter& writer, const QObject& component) {
     const QMetaObject& meta = *component.metaObject();
-    writer.writeStartElement(QStringLiteral("widget"));
+    writer.writeStartElement(component.isWidgetType() ? QStringLiteral("widget") : QStringLiteral("object"));
     writer.writeAttribute(QStringLiteral("class"), QLatin1String(meta.className()));
     writer.writeAttribute(QStringLiteral("name"), component.objectName());
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta.propertyCount(); ++i)

@@ -180,7 +180,7 @@ private slots:
         hint.SetFont(&font);
         hint.SetPosition(bpBelowRight);
         const QString form = WriteComponent(hint);
-        QVERIFY(form.startsWith(QStringLiteral("<widget class=\"TBalloonHint\" name=\"BalloonHint1\">")));
+        QVERIFY(form.startsWith(QStringLiteral("<object class=\"TBalloonHint\" name=\"BalloonHint1\">")));
         for (const char* part :
              {"<property name=\"Color\">\n        <number>8454143</number>", "<family>System</family>",
               "<height>-17</height>", "<color>-9</color>", "<bold>false</bold>",
