@@ -1,12 +1,14 @@
 #pragma once
-// Decides when a hint is due (the mouse rests over a control whose hint is on)
-// and hides it when the mouse leaves the control, on keys and on clicks. It
-// owns the application's one hint window; Qt's own tooltip never appears.
+// Decides when a hint is due (the mouse rests over a control whose ShowHint is
+// on) and hides it when the mouse leaves the control, on keys and on clicks.
+// It owns the application's one hint window, made from HintWindowClass, and
+// takes every tooltip event, so Qt's own tooltip never appears.
 #include <QObject>
 #include <QPointer>
 
 #include "color.h"
 
+class QHelpEvent;
 class QWidget;
 class THintWindow;
 
@@ -14,13 +16,16 @@ class THintMachinery : public QObject {
     Q_OBJECT
 
 public:
-    explicit THintMachinery(QObject* parent);
+    // Hints start switched on.
+    explicit THintMachinery(QObject* owner);
     ~THintMachinery() override;
 
-    bool ShowHint() const { return window_ != nullptr; }
+    bool ShowHint() const { return showHint_; }
+    // Off frees the hint window; on makes one of HintWindowClass at once.
     void SetShowHint(bool show);
     TColor HintColor() const { return hintColor_; }
-    void SetHintColor(TColor color) { hintColor_ = color; }
+    void SetHintColor(TColor color);
+    // Hides the hint and forgets its control.
     void CancelHint();
     THintWindow* HintWindow() const { return window_; }
 
@@ -28,7 +33,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowHintFor(QWidget* control, const QPoint& cursor);
+    void FreeWindow();
+
+    QObject* owner_;
     THintWindow* window_ = nullptr;
     QPointer<QWidget> hintControl_;
+    bool showHint_ = false;
     TColor hintColor_ = 0x0080FFFF;
 };

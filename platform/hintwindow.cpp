@@ -1,12 +1,27 @@
 #include "hintwindow.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QToolTip>
 
-#include "color.h"
+namespace {
+constexpr int kTextWidthMargin = 6;
+constexpr int kTextHeightMargin = 4;
+constexpr int kTextInset = 2;
+constexpr int kUnlimitedWidth = 10000;
+}  // namespace
 
-THintWindow::THintWindow(QObject* /*owner*/)
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint) {
+QString HintDisplayText(const QString& caption) {
+    QString text = caption;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+THintWindow::THintWindow(QObject* /*owner*/) : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint) {
+    setObjectName(QLatin1String(kHintWindowName));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    canvasFont_.SetFromQFont(QToolTip::font());
 }
 
 void THintWindow::SetCaption(const QString& caption) {
@@ -15,17 +30,24 @@ void THintWindow::SetCaption(const QString& caption) {
     CaptionChanged();
 }
 
-void THintWindow::SetColor(TColor color) { color_ = color; }
-
-void THintWindow::CaptionChanged() {
-    const QRect text = fontMetrics().boundingRect(QRect(0, 0, 10000, 0), Qt::TextWordWrap, caption_);
-    resize(text.width() + 6, text.height() + 4);
+void THintWindow::SetColor(TColor color) {
+    color_ = color;
+    update();
 }
+
+QRect THintWindow::CalcHintRect(const QString& text) const {
+    const QFontMetrics metrics(canvasFont_.ToQFont());
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, kUnlimitedWidth, 0), Qt::AlignLeft, HintDisplayText(text));
+    return QRect(0, 0, bounds.width() + kTextWidthMargin, bounds.height() + kTextHeightMargin);
+}
+
+void THintWindow::CaptionChanged() { resize(CalcHintRect(caption_).size()); }
 
 void THintWindow::ActivateHint(const QRect& rect, const QString& text) {
     SetCaption(text);
-    move(rect.topLeft());
+    setGeometry(rect);
     show();
+    raise();
 }
 
 void THintWindow::paintEvent(QPaintEvent*) {
@@ -33,5 +55,8 @@ void THintWindow::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), ColorToQColor(color_));
     painter.setPen(ColorToQColor(clWindowFrame));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::TextWordWrap, caption_);
+    painter.setFont(canvasFont_.ToQFont());
+    painter.setPen(ColorToQColor(canvasFont_.Color()));
+    painter.drawText(rect().adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset), Qt::AlignLeft,
+                     HintDisplayText(caption_));
 }

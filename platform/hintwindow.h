@@ -1,10 +1,15 @@
 #pragma once
 // The standard hint window: a frameless rectangular top-level window, shown
-// without taking the focus, that draws its caption on HintColor inside a
-// one-pixel border and sizes itself to the text when the caption changes.
+// without taking the focus, that draws its caption in its canvas font on its
+// colour inside a one-pixel border, and sizes itself to the text (plus 6 in
+// width and 4 in height) when the caption changes. A carriage return in the
+// caption is a line break. Every hint window is named kHintWindowName.
 #include <QWidget>
 
 #include "color.h"
+#include "font.h"
+
+inline constexpr const char* kHintWindowName = "HintWindow";
 
 class THintWindow : public QWidget {
     Q_OBJECT
@@ -18,6 +23,12 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
 
+    // The canvas font; it starts as the hint font.
+    TFont& CanvasFont() { return canvasFont_; }
+
+    // The window's rectangle for text, at the origin.
+    QRect CalcHintRect(const QString& text) const;
+
     // Shows the hint for text in rect (screen coordinates).
     virtual void ActivateHint(const QRect& rect, const QString& text);
 
@@ -29,4 +40,8 @@ protected:
 private:
     QString caption_;
     TColor color_ = 0;
+    TFont canvasFont_;
 };
+
+// The caption as Qt lays it out: each carriage return becomes a line break.
+QString HintDisplayText(const QString& caption);

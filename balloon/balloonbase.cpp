@@ -1,0 +1,54 @@
+#include "balloonbase.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/application.h"
+
+namespace {
+constexpr qint16 kInitialMaxWidth = -4;
+constexpr TShadowDepth kInitialShadowDepth = 8;
+constexpr TColor kHintColorWithoutApplication = 0x0080FFFF;
+}  // namespace
+
+int BalloonScreenWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+TBalloonBase::TBalloonBase(QObject* owner)
+    : QObject(owner), settings_(std::make_shared<TBalloonSettings>()), font_(std::make_unique<TFont>()) {
+    settings_->Font = font_.get();
+    SetPosition(bpAboveRight);
+    SetShadowDepth(kInitialShadowDepth);
+    SetShadowStyle(ssShaded);
+    SetShape(bsRoundRect);
+    SetMaxWidth(kInitialMaxWidth);
+    SetColor(Application ? Application->HintColor() : kHintColorWithoutApplication);
+    SetStyle(hsDefault);
+}
+
+TBalloonBase::~TBalloonBase() {
+    // The settings go first, so no window reaches the font being freed.
+    settings_.reset();
+    font_.reset();
+}
+
+void TBalloonBase::SetFont(TFont* font) {
+    if (font) font_->Assign(*font);
+}
+
+void TBalloonBase::SetMaxWidth(qint16 maxWidth) {
+    const int screenWidth = BalloonScreenWidth();
+    settings_->MaxWidth = screenWidth > maxWidth ? maxWidth : static_cast<qint16>(screenWidth);
+    const qint16 stored = settings_->MaxWidth;
+    settings_->MaxWidthPixels = stored < 0 ? static_cast<qint16>(screenWidth / -stored) : stored;
+}
+
+void TBalloonBase::SetOperation(TBalloonOperation operation) {
+    settings_->Operation = operation == boUseRegions && !SetWindowRgnProc ? boDefault : operation;
+}
+
+void TBalloonBase::SetStyle(THintStyle style) {
+    settings_->Style = style == hsSystem && !RegQueryValueExProc && !designing_ ? hsDefault : style;
+}

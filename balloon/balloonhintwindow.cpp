@@ -1,0 +1,3 @@
+#include "balloonhintwindow.h"
+
+TBalloonHintWindow::TBalloonHintWindow(QObject* owner) : TBalloonWindow(owner) { FSettings = ActiveBalloonSettings; }

@@ -1,0 +1,3 @@
+#include "balloonsettings.h"
+
+TBalloonSettingsLink ActiveBalloonSettings;

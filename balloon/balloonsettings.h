@@ -1,0 +1,31 @@
+#pragma once
+// The balloon settings record that balloon windows read, and the link through
+// which they read it: the link empties when its component is destroyed, so a
+// window never reads the settings of a component that is gone.
+#include <cstdint>
+#include <memory>
+
+#include "balloontypes.h"
+#include "platform/color.h"
+#include "syshint.h"
+
+class TFont;
+
+struct TBalloonSettings {
+    TColor BorderColor = clBlack;
+    TColor Color = 0;
+    TFont* Font = nullptr;  // owned by the component
+    std::int16_t MaxWidth = 0;
+    std::int16_t MaxWidthPixels = 0;
+    TBalloonOperation Operation = boDefault;
+    TBalloonPosition Position = bpAboveLeft;
+    TShadowDepth ShadowDepth = 0;
+    TBalloonShadowStyle ShadowStyle = ssShaded;
+    TBalloonShape Shape = bsRoundRect;
+    THintStyle Style = hsDefault;
+};
+
+using TBalloonSettingsLink = std::weak_ptr<const TBalloonSettings>;
+
+// The settings of the most recently created TBalloonHint; empty when none.
+extern TBalloonSettingsLink ActiveBalloonSettings;

@@ -1,0 +1,3 @@
+#include "balloonwindow.h"
+
+TBalloonWindow::TBalloonWindow(QObject* owner) : THintWindow(owner) {}

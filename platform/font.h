@@ -1,0 +1,54 @@
+#pragma once
+// A font object: face, height, colour and style, as a canvas or a component
+// holds it. Assign copies another font's attributes; a handle given to
+// SetHandle is owned from then on and deleted when the font changes again.
+#include <memory>
+
+#include <QFont>
+#include <QString>
+
+#include "color.h"
+#include "fonthandle.h"
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = unsigned;
+
+class TFont {
+public:
+    TFont();
+
+    QString Name() const { return name_; }
+    void SetName(const QString& name);
+    // Negative: character height in pixels; positive: cell height in pixels.
+    int Height() const { return height_; }
+    void SetHeight(int height);
+    // Points, by the screen's pixels per inch.
+    int Size() const;
+    void SetSize(int points);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color) { color_ = color; }
+    TFontStyles Style() const { return style_; }
+    void SetStyle(TFontStyles style);
+
+    void Assign(const TFont& source);
+    // Takes the attributes of handle and owns it; a null handle is ignored.
+    void SetHandle(HFONT handle);
+    HFONT Handle() const { return handle_.get(); }
+
+    // The face to draw with.
+    QFont ToQFont() const;
+    // The attributes of a Qt font, at the screen's resolution.
+    void SetFromQFont(const QFont& font);
+
+private:
+    void DropHandle() { handle_.reset(); }
+
+    QString name_;
+    int height_;
+    TColor color_ = clWindowText;
+    TFontStyles style_ = 0;
+    std::unique_ptr<TFontHandle> handle_;
+};
+
+// The screen's logical pixels per inch (96 when there is no screen).
+int ScreenPixelsPerInch();

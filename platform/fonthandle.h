@@ -1,0 +1,47 @@
+#pragma once
+// Logical font descriptions and the font handles made from them. A handle is
+// owned by whoever holds it: the maker hands it over, and the font object that
+// receives it deletes it.
+#include <array>
+#include <cstdint>
+
+#include <QFont>
+
+// The system's logical font record: heights negative for a character height,
+// positive for a cell height, both in pixels.
+struct TLogFont {
+    std::int16_t Height = 0;
+    std::int16_t Width = 0;
+    std::int16_t Escapement = 0;
+    std::int16_t Orientation = 0;
+    std::int16_t Weight = 400;
+    std::uint8_t Italic = 0;
+    std::uint8_t Underline = 0;
+    std::uint8_t StrikeOut = 0;
+    std::uint8_t CharSet = 0;
+    std::uint8_t OutPrecision = 0;
+    std::uint8_t ClipPrecision = 0;
+    std::uint8_t Quality = 0;
+    std::uint8_t PitchAndFamily = 0;
+    std::array<char, 32> FaceName{};
+};
+
+class TFontHandle {
+public:
+    explicit TFontHandle(const TLogFont& logFont);
+    ~TFontHandle();
+    TFontHandle(const TFontHandle&) = delete;
+    TFontHandle& operator=(const TFontHandle&) = delete;
+
+    const TLogFont& LogFont() const { return logFont_; }
+    // How many handles exist now, so that a leak can be seen.
+    static int LiveCount();
+
+private:
+    TLogFont logFont_;
+};
+
+using HFONT = TFontHandle*;
+
+// A new handle for the description; the caller owns it.
+HFONT CreateFontIndirect(const TLogFont& logFont);

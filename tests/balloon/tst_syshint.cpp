@@ -1,0 +1,147 @@
+#include <QApplication>
+#include <QPalette>
+#include <QTest>
+
+#include "balloon/syshint.h"
+#include "platform/font.h"
+#include "support/applicationtestmain.h"
+
+namespace {
+
+TLogFont storedStatusFont;
+bool ReadStoredStatusFont(TLogFont& font) {
+    font = storedStatusFont;
+    return true;
+}
+bool ReadNoStatusFont(TLogFont&) { return false; }
+
+// The height conversion as a 16-bit machine computes it.
+std::int16_t SixteenBitConversion(std::int16_t height, std::int16_t ppi) {
+    const auto product = static_cast<std::int16_t>(-height * ppi);
+    return static_cast<std::int16_t>(product / 72);
+}
+
+QStringList exitOrder;
+
+}  // namespace
+
+class TestSysHint : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { RegQueryValueExProc = nullptr; }
+
+    void theOffscreenDesktopOffersNeitherCapability() {
+        QVERIFY(!RegQueryValueExProc);
+        QVERIFY(!SetWindowRgnProc);
+    }
+
+    void defaultHintFontIsMsSansSerifEightPoints() {
+        QVERIFY(DefaultHintFont);
+        QCOMPARE(DefaultHintFont->Name(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(DefaultHintFont->Size(), 8);
+        QCOMPARE(DefaultHintFont->Color(), clWindowText);
+        QCOMPARE(DefaultHintFont->Style(), TFontStyles{0});
+    }
+
+    void statusFontHeightFollowsThePixelsPerInch_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("ppi");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("-11 at 96") << -11 << 96 << 14;
+        QTest::newRow("-8 at 96") << -8 << 96 << 10;
+        QTest::newRow("+13 at 96 turns negative") << 13 << 96 << -17;
+        QTest::newRow("-11 at 120") << -11 << 120 << 18;
+        QTest::newRow("-1000 at 96, beyond 16-bit products") << -1000 << 96 << 1333;
+        QTest::newRow("+30000 at 120") << 30000 << 120 << -32768;
+        QTest::newRow("-32768 at 96 keeps to 16 bits") << -32768 << 96 << 32767;
+    }
+    void statusFontHeightFollowsThePixelsPerInch() {
+        QFETCH(int, height);
+        QFETCH(int, ppi);
+        QFETCH(int, expected);
+        QCOMPARE(ConvertStatusFontHeight(static_cast<std::int16_t>(height), static_cast<std::int16_t>(ppi)), expected);
+    }
+
+    void everyHeightA16BitProductHeldConvertsAsBefore() {
+        for (const int ppi : {72, 96, 120, 144}) {
+            for (int height = -32768; height <= 32767; ++height) {
+                const int product = -height * ppi;
+                if (product < -32768 || product > 32767) continue;
+                const auto h = static_cast<std::int16_t>(height);
+                const auto p = static_cast<std::int16_t>(ppi);
+                if (ConvertStatusFontHeight(h, p) != SixteenBitConversion(h, p))
+                    QFAIL(qPrintable(QStringLiteral("height %1 at %2").arg(height).arg(ppi)));
+            }
+        }
+    }
+
+    void aReadStatusFontComesConvertedWithTheColours() {
+        storedStatusFont = TLogFont{};
+        storedStatusFont.Height = -11;
+        std::memcpy(storedStatusFont.FaceName.data(), "Arial", 6);
+        RegQueryValueExProc = &ReadStoredStatusFont;
+        HFONT font = nullptr;
+        TColor background = -1, text = -1;
+        GetSystemHintStyle(font, 96, background, text);
+        QVERIFY(font);
+        QCOMPARE(font->LogFont().Height, 14);
+        QCOMPARE(QString::fromLatin1(font->LogFont().FaceName.data()), QStringLiteral("Arial"));
+        QCOMPARE(background, ColorFromQColor(QApplication::palette().color(QPalette::ToolTipBase)));
+        QCOMPARE(text, ColorFromQColor(QApplication::palette().color(QPalette::ToolTipText)));
+        delete font;
+    }
+
+    void withoutAStatusFontOnlyTheColoursAreWritten_data() {
+        QTest::addColumn<TRegQueryValueExProc>("reader");
+        QTest::newRow("capability absent") << TRegQueryValueExProc{nullptr};
+        QTest::newRow("value missing") << &ReadNoStatusFont;
+    }
+    void withoutAStatusFontOnlyTheColoursAreWritten() {
+        QFETCH(TRegQueryValueExProc, reader);
+        RegQueryValueExProc = reader;
+        HFONT font = nullptr;
+        TColor background = -1, text = -1;
+        GetSystemHintStyle(font, 96, background, text);
+        QVERIFY(!font);
+        QCOMPARE(background, ColorFromQColor(QApplication::palette().color(QPalette::ToolTipBase)));
+        QCOMPARE(text, ColorFromQColor(QApplication::palette().color(QPalette::ToolTipText)));
+    }
+
+    void aCanvasFontKeepsOnlyTheLatestHandle() {
+        RegQueryValueExProc = &ReadStoredStatusFont;
+        const int before = TFontHandle::LiveCount();
+        {
+            TFont canvasFont;
+            for (int activation = 0; activation < 5; ++activation) {
+                HFONT font = nullptr;
+                TColor background, text;
+                GetSystemHintStyle(font, 96, background, text);
+                canvasFont.SetHandle(font);
+                QCOMPARE(TFontHandle::LiveCount(), before + 1);
+            }
+            canvasFont.Assign(*DefaultHintFont);
+            QCOMPARE(TFontHandle::LiveCount(), before);
+            HFONT font = nullptr;
+            TColor background, text;
+            GetSystemHintStyle(font, 96, background, text);
+            canvasFont.SetHandle(font);
+        }
+        QCOMPARE(TFontHandle::LiveCount(), before);
+    }
+
+    // Runs last: it ends the module and starts it again.
+    void theExitProcedureRunsAfterTheBalloonUnitsOwn() {
+        exitOrder.clear();
+        AddExitProc([] { exitOrder << (DefaultHintFont ? "balloon, font alive" : "balloon, font gone"); });
+        RunExitProcs();
+        QCOMPARE(exitOrder, QStringList{"balloon, font alive"});
+        QVERIFY(!DefaultHintFont);
+        InitSysHint();
+    }
+};
+
+Q_DECLARE_METATYPE(TRegQueryValueExProc)
+
+TERNAVEL_APPLICATION_TEST_MAIN(TestSysHint, InitSysHint)
+#include "tst_syshint.moc"
