@@ -1,6 +1,7 @@
 #include "renumbernumber.h"
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "origin.h"
@@ -9,7 +10,7 @@
 namespace renumber {
 namespace {
 
-struct SixDigitRule {
+struct HeadRule {
     std::string_view head;      // s[1..4]
     std::string_view prefix;    // replaces s[1..4]
 };
@@ -35,16 +36,16 @@ bool IleDeFranceMobile(const NumberText& s) {
            HeadIsAnyOf(s, 4, {"4165", "4994", "4996", "4997"});
 }
 
-// Province area exceptions; the last row that applies wins, so later rows
-// are looked at first.
+// Province area exceptions, in row order so that the last row that applies
+// wins; result is what the earlier rows gave.
 NumberText ProvinceException(const NumberText& s, NumberText result) {
     if (HeadIsAnyOf(s, 3, {"581"})) result = NumberText("06") + s;
     if (s.StartsWith("4010")) result = NumberText("0657") + s.From(3);
-    static constexpr std::array<SixDigitRule, 7> kKeepLastFour = {{
+    static constexpr std::array<HeadRule, 7> kKeepLastFour = {{
         {"7203", "065704"}, {"7997", "065497"}, {"8303", "065702"}, {"8877", "065477"},
         {"8999", "065499"}, {"9101", "065701"}, {"9136", "065736"},
     }};
-    for (const SixDigitRule& rule : kKeepLastFour)
+    for (const HeadRule& rule : kKeepLastFour)
         if (s.StartsWith(rule.head)) result = NumberText(rule.prefix) + s.From(5);
     if (HeadIsAnyOf(s, 4, {"5417", "5418", "5790"})) result = NumberText("06") + s;
     return result;
