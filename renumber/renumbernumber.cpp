@@ -10,16 +10,21 @@
 namespace renumber {
 namespace {
 
-struct HeadRule {
-    std::string_view head;      // s[1..4]
-    std::string_view prefix;    // replaces s[1..4]
+// A rule's result: a fixed head followed by s from a position on.
+struct Rewrite {
+    std::string_view head;
+    std::size_t keptFrom;
 };
 
-bool HeadIsAnyOf(const NumberText& s, std::size_t length,
-                 std::initializer_list<std::string_view> heads) {
-    const std::string_view head = s.View().substr(0, length);
-    for (std::string_view h : heads)
-        if (head == h) return true;
+NumberText Apply(const NumberText& s, Rewrite rule) {
+    NumberText result(rule.head);
+    result.Append(s.From(rule.keptFrom).View());
+    return result;
+}
+
+bool HeadIsAnyOf(const NumberText& s, std::initializer_list<std::string_view> heads) {
+    for (std::string_view head : heads)
+        if (s.StartsWith(head)) return true;
     return false;
 }
 
@@ -32,42 +37,43 @@ NumberText ShortNumber(const NumberText& s) {
 
 // Ile-de-France area exceptions that move to the 06 prefix.
 bool IleDeFranceMobile(const NumberText& s) {
-    return HeadIsAnyOf(s, 3, {"510", "572", "574", "575"}) ||
-           HeadIsAnyOf(s, 4, {"4165", "4994", "4996", "4997"});
+    return HeadIsAnyOf(s, {"510", "572", "574", "575", "4165", "4994", "4996", "4997"});
 }
 
 // Province area exceptions, in row order so that the last row that applies
-// wins; result is what the earlier rows gave.
-NumberText ProvinceException(const NumberText& s, NumberText result) {
-    if (HeadIsAnyOf(s, 3, {"581"})) result = NumberText("06") + s;
-    if (s.StartsWith("4010")) result = NumberText("0657") + s.From(3);
-    static constexpr std::array<HeadRule, 7> kKeepLastFour = {{
+// wins; rule is what the earlier rows gave.
+Rewrite ProvinceException(const NumberText& s, Rewrite rule) {
+    if (s.StartsWith("581")) rule = {"06", 1};
+    if (s.StartsWith("4010")) rule = {"0657", 3};
+    static constexpr std::array<std::array<std::string_view, 2>, 7> kKeepLastFour = {{
         {"7203", "065704"}, {"7997", "065497"}, {"8303", "065702"}, {"8877", "065477"},
         {"8999", "065499"}, {"9101", "065701"}, {"9136", "065736"},
     }};
-    for (const HeadRule& rule : kKeepLastFour)
-        if (s.StartsWith(rule.head)) result = NumberText(rule.prefix) + s.From(5);
-    if (HeadIsAnyOf(s, 4, {"5417", "5418", "5790"})) result = NumberText("06") + s;
-    return result;
+    for (const auto& [head, prefix] : kKeepLastFour)
+        if (s.StartsWith(head)) rule = {prefix, 5};
+    if (HeadIsAnyOf(s, {"5417", "5418", "5790"})) rule = {"06", 1};
+    return rule;
 }
 
+// The rows in order, every one that applies replacing the result; the
+// result is built once, from the last.
 NumberText EightDigits(const NumberText& s, std::uint8_t origin) {
-    NumberText result = NumberText(LookupZonePrefix(s, origin)) + s;
-    if (s.StartsWith("05")) result = NumberText("0800") + s.From(3);
-    if (s.StartsWith("36")) result = NumberText("08") + s;
-    if (s.StartsWith("3632")) result = NumberText("0802") + s.From(3);
-    if (s.StartsWith("3633")) result = NumberText("0803") + s.From(3);
-    if (s.StartsWith("3663")) result = NumberText("0801") + s.From(3);
-    if (origin == kIleDeFrance && IleDeFranceMobile(s)) result = NumberText("06") + s;
-    if (origin == kProvince) result = ProvinceException(s, result);
-    return result;
+    const ShortString<2> zone = LookupZonePrefix(s, origin);
+    Rewrite rule = {zone.View(), 1};
+    if (s.StartsWith("05")) rule = {"0800", 3};
+    if (s.StartsWith("36")) rule = {"08", 1};
+    if (s.StartsWith("3632")) rule = {"0802", 3};
+    if (s.StartsWith("3633")) rule = {"0803", 3};
+    if (s.StartsWith("3663")) rule = {"0801", 3};
+    if (origin == kIleDeFrance && IleDeFranceMobile(s)) rule = {"06", 1};
+    if (origin == kProvince) rule = ProvinceException(s, rule);
+    return Apply(s, rule);
 }
 
 NumberText InternationalAccess(const NumberText& s) {
-    const std::string_view code = s.View().substr(2, 3);
-    for (std::string_view national : {"590", "594", "596", "262", "508", "269"})
-        if (code == national) return NumberText("0") + s.From(3);
-    return NumberText("00") + s.From(3);
+    const NumberText rest = s.From(3);
+    const bool national = HeadIsAnyOf(rest, {"590", "594", "596", "262", "508", "269"});
+    return Apply(s, {national ? "0" : "00", 3});
 }
 
 NumberText CountryCode33(const NumberText& s, std::uint8_t origin) {
