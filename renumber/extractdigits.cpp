@@ -7,13 +7,17 @@
 namespace renumber {
 
 NumberText ExtractDigits(const NumberText& text) {
-    // Gathered in a local buffer: appending byte by byte to the text itself
-    // makes every store reload its length.
+    // Gathered in a local buffer without a branch per byte: typed numbers mix
+    // digits and separators unpredictably. Each byte is written at the next
+    // free place and kept only if it is a digit; count never passes the byte
+    // being read, so the buffer of the text's capacity suffices.
     std::array<char, NumberText::capacity> digits;
     std::size_t count = 0;
-    for (char c : text.View())
-        if (c >= '0' && c <= '9') digits[count++] = c;
-    return TrimBoth(NumberText(std::string_view(digits.data(), count)));
+    for (char c : text.View()) {
+        digits[count] = c;
+        count += static_cast<unsigned char>(c - '0') <= 9;
+    }
+    return NumberText(TrimBoth(std::string_view(digits.data(), count)));
 }
 
 }  // namespace renumber

@@ -17,8 +17,8 @@ NumberText ReverseText(const NumberText& text) {
 NumberText GroupNumber(const NumberText& text, char separator) {
     if (text.Length() <= 5) return text;
     const bool international = text.StartsWith("00") || text.StartsWith("33");
-    const NumberText rest = TrimBoth(international ? text.From(3) : text);
-    const std::size_t length = rest.Length();
+    const std::string_view rest = TrimBoth(text.View().substr(international ? 2 : 0));
+    const std::size_t length = rest.size();
     const std::size_t separators = length == 0 ? 0 : (length - 1) / 2;
     const std::size_t prefixLength = international ? 3 : 0;
     // Grouping past the capacity would drop digits; show them ungrouped.
@@ -32,9 +32,12 @@ NumberText GroupNumber(const NumberText& text, char separator) {
         grouped = {text.At(1), text.At(2), separator};
         count = prefixLength;
     }
-    for (std::size_t i = 0; i < length; ++i) {
-        if (i > 0 && (length - i) % 2 == 0) grouped[count++] = separator;
+    std::size_t i = length % 2;  // an odd count leaves one character on the left
+    if (i == 1) grouped[count++] = rest[0];
+    for (; i < length; i += 2) {
+        if (i > 0) grouped[count++] = separator;
         grouped[count++] = rest[i];
+        grouped[count++] = rest[i + 1];
     }
     return NumberText(std::string_view(grouped.data(), count));
 }

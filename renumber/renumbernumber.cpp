@@ -1,7 +1,5 @@
 #include "renumbernumber.h"
 
-#include <array>
-#include <initializer_list>
 #include <string_view>
 
 #include "origin.h"
@@ -16,16 +14,16 @@ struct Rewrite {
     std::size_t keptFrom;
 };
 
+// Every rule keeps at least the last four of at least six characters.
 NumberText Apply(const NumberText& s, Rewrite rule) {
     NumberText result(rule.head);
-    result.Append(s.From(rule.keptFrom).View());
+    result.Append(s.View().substr(rule.keptFrom - 1));
     return result;
 }
 
-bool HeadIsAnyOf(const NumberText& s, std::initializer_list<std::string_view> heads) {
-    for (std::string_view head : heads)
-        if (s.StartsWith(head)) return true;
-    return false;
+template <std::size_t... N>
+bool HeadIsAnyOf(const NumberText& s, const char (&... heads)[N]) {
+    return (s.StartsWith(heads) || ...);
 }
 
 NumberText ShortNumber(const NumberText& s) {
@@ -37,7 +35,7 @@ NumberText ShortNumber(const NumberText& s) {
 
 // Ile-de-France area exceptions that move to the 06 prefix.
 bool IleDeFranceMobile(const NumberText& s) {
-    return HeadIsAnyOf(s, {"510", "572", "574", "575", "4165", "4994", "4996", "4997"});
+    return HeadIsAnyOf(s, "510", "572", "574", "575", "4165", "4994", "4996", "4997");
 }
 
 // Province area exceptions, in row order so that the last row that applies
@@ -45,13 +43,14 @@ bool IleDeFranceMobile(const NumberText& s) {
 Rewrite ProvinceException(const NumberText& s, Rewrite rule) {
     if (s.StartsWith("581")) rule = {"06", 1};
     if (s.StartsWith("4010")) rule = {"0657", 3};
-    static constexpr std::array<std::array<std::string_view, 2>, 7> kKeepLastFour = {{
-        {"7203", "065704"}, {"7997", "065497"}, {"8303", "065702"}, {"8877", "065477"},
-        {"8999", "065499"}, {"9101", "065701"}, {"9136", "065736"},
-    }};
-    for (const auto& [head, prefix] : kKeepLastFour)
-        if (s.StartsWith(head)) rule = {prefix, 5};
-    if (HeadIsAnyOf(s, {"5417", "5418", "5790"})) rule = {"06", 1};
+    if (s.StartsWith("7203")) rule = {"065704", 5};
+    if (s.StartsWith("7997")) rule = {"065497", 5};
+    if (s.StartsWith("8303")) rule = {"065702", 5};
+    if (s.StartsWith("8877")) rule = {"065477", 5};
+    if (s.StartsWith("8999")) rule = {"065499", 5};
+    if (s.StartsWith("9101")) rule = {"065701", 5};
+    if (s.StartsWith("9136")) rule = {"065736", 5};
+    if (HeadIsAnyOf(s, "5417", "5418", "5790")) rule = {"06", 1};
     return rule;
 }
 
@@ -71,8 +70,8 @@ NumberText EightDigits(const NumberText& s, std::uint8_t origin) {
 }
 
 NumberText InternationalAccess(const NumberText& s) {
-    const NumberText rest = s.From(3);
-    const bool national = HeadIsAnyOf(rest, {"590", "594", "596", "262", "508", "269"});
+    // s begins with 19: the code is what follows.
+    const bool national = HeadIsAnyOf(s, "19590", "19594", "19596", "19262", "19508", "19269");
     return Apply(s, {national ? "0" : "00", 3});
 }
 

@@ -53,6 +53,11 @@ public:
     constexpr ShortString From(std::size_t position) const { return Copy(position); }
 
     constexpr bool StartsWith(std::string_view prefix) const { return View().starts_with(prefix); }
+    // A literal's length is known here, so the comparison needs no call.
+    template <std::size_t N>
+    constexpr bool StartsWith(const char (&prefix)[N]) const {
+        return length_ >= N - 1 && std::string_view(chars_.data(), N - 1) == std::string_view(prefix, N - 1);
+    }
 
     friend constexpr bool operator==(const ShortString& a, const ShortString& b) {
         return a.View() == b.View();
@@ -63,7 +68,9 @@ public:
     }
 
 private:
-    std::array<char, Capacity> chars_{};
+    // Only the first length_ characters are ever read; the rest is left
+    // unwritten, which spares clearing 255 bytes per general short string.
+    std::array<char, Capacity> chars_;
     std::uint8_t length_ = 0;
 };
 
