@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <phonenumbers/phonenumber.pb.h>
 #include <phonenumbers/phonenumberutil.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -83,6 +84,8 @@ BENCHMARK(LibPhoneNumber);
 // Keeps the time per iteration, which is the time per number, of each run.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that logs of the figures stay plain.
+    FigureReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) nsPerNumber[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
