@@ -26,9 +26,8 @@ public:
     constexpr std::size_t Length() const { return length_; }
     constexpr bool Empty() const { return length_ == 0; }
     constexpr std::string_view View() const { return {chars_.data(), length_}; }
+    // Characters within the length, by index from 0 and by position from 1.
     constexpr char operator[](std::size_t index) const { return chars_[index]; }
-
-    // Character at a position counted from 1.
     constexpr char At(std::size_t position) const { return chars_[position - 1]; }
 
     constexpr ShortString& Append(std::string_view text) {
