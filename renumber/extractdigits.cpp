@@ -1,14 +1,23 @@
 #include "extractdigits.h"
 
+#include <array>
+
 #include "trimboth.h"
 
 namespace renumber {
 
 NumberText ExtractDigits(const NumberText& text) {
-    NumberText digits;
-    for (char c : text.View())
-        if (c >= '0' && c <= '9') digits.Append(c);
-    return TrimBoth(digits);
+    // Gathered in a local buffer without a branch per byte: typed numbers mix
+    // digits and separators unpredictably. Each byte is written at the next
+    // free place and kept only if it is a digit; count never passes the byte
+    // being read, so the buffer of the text's capacity suffices.
+    std::array<char, NumberText::capacity> digits;
+    std::size_t count = 0;
+    for (char c : text.View()) {
+        digits[count] = c;
+        count += static_cast<unsigned char>(c - '0') <= 9;
+    }
+    return NumberText(TrimBoth(std::string_view(digits.data(), count)));
 }
 
 }  // namespace renumber

@@ -1,6 +1,5 @@
 #include "renumbernumber.h"
 
-#include <array>
 #include <string_view>
 
 #include "origin.h"
@@ -9,17 +8,22 @@
 namespace renumber {
 namespace {
 
-struct SixDigitRule {
-    std::string_view head;      // s[1..4]
-    std::string_view prefix;    // replaces s[1..4]
+// A rule's result: a fixed head followed by s from a position on.
+struct Rewrite {
+    std::string_view head;
+    std::size_t keptFrom;
 };
 
-bool HeadIsAnyOf(const NumberText& s, std::size_t length,
-                 std::initializer_list<std::string_view> heads) {
-    const std::string_view head = s.View().substr(0, length);
-    for (std::string_view h : heads)
-        if (head == h) return true;
-    return false;
+// Every rule keeps at least the last four of at least six characters.
+NumberText Apply(const NumberText& s, Rewrite rule) {
+    NumberText result(rule.head);
+    result.Append(s.View().substr(rule.keptFrom - 1));
+    return result;
+}
+
+template <std::size_t... N>
+bool HeadIsAnyOf(const NumberText& s, const char (&... heads)[N]) {
+    return (s.StartsWith(heads) || ...);
 }
 
 NumberText ShortNumber(const NumberText& s) {
@@ -31,42 +35,44 @@ NumberText ShortNumber(const NumberText& s) {
 
 // Ile-de-France area exceptions that move to the 06 prefix.
 bool IleDeFranceMobile(const NumberText& s) {
-    return HeadIsAnyOf(s, 3, {"510", "572", "574", "575"}) ||
-           HeadIsAnyOf(s, 4, {"4165", "4994", "4996", "4997"});
+    return HeadIsAnyOf(s, "510", "572", "574", "575", "4165", "4994", "4996", "4997");
 }
 
-// Province area exceptions; the last row that applies wins, so later rows
-// are looked at first.
-NumberText ProvinceException(const NumberText& s, NumberText result) {
-    if (HeadIsAnyOf(s, 3, {"581"})) result = NumberText("06") + s;
-    if (s.StartsWith("4010")) result = NumberText("0657") + s.From(3);
-    static constexpr std::array<SixDigitRule, 7> kKeepLastFour = {{
-        {"7203", "065704"}, {"7997", "065497"}, {"8303", "065702"}, {"8877", "065477"},
-        {"8999", "065499"}, {"9101", "065701"}, {"9136", "065736"},
-    }};
-    for (const SixDigitRule& rule : kKeepLastFour)
-        if (s.StartsWith(rule.head)) result = NumberText(rule.prefix) + s.From(5);
-    if (HeadIsAnyOf(s, 4, {"5417", "5418", "5790"})) result = NumberText("06") + s;
-    return result;
+// Province area exceptions, in row order so that the last row that applies
+// wins; rule is what the earlier rows gave.
+Rewrite ProvinceException(const NumberText& s, Rewrite rule) {
+    if (s.StartsWith("581")) rule = {"06", 1};
+    if (s.StartsWith("4010")) rule = {"0657", 3};
+    if (s.StartsWith("7203")) rule = {"065704", 5};
+    if (s.StartsWith("7997")) rule = {"065497", 5};
+    if (s.StartsWith("8303")) rule = {"065702", 5};
+    if (s.StartsWith("8877")) rule = {"065477", 5};
+    if (s.StartsWith("8999")) rule = {"065499", 5};
+    if (s.StartsWith("9101")) rule = {"065701", 5};
+    if (s.StartsWith("9136")) rule = {"065736", 5};
+    if (HeadIsAnyOf(s, "5417", "5418", "5790")) rule = {"06", 1};
+    return rule;
 }
 
+// The rows in order, every one that applies replacing the result; the
+// result is built once, from the last.
 NumberText EightDigits(const NumberText& s, std::uint8_t origin) {
-    NumberText result = NumberText(LookupZonePrefix(s, origin)) + s;
-    if (s.StartsWith("05")) result = NumberText("0800") + s.From(3);
-    if (s.StartsWith("36")) result = NumberText("08") + s;
-    if (s.StartsWith("3632")) result = NumberText("0802") + s.From(3);
-    if (s.StartsWith("3633")) result = NumberText("0803") + s.From(3);
-    if (s.StartsWith("3663")) result = NumberText("0801") + s.From(3);
-    if (origin == kIleDeFrance && IleDeFranceMobile(s)) result = NumberText("06") + s;
-    if (origin == kProvince) result = ProvinceException(s, result);
-    return result;
+    const ShortString<2> zone = LookupZonePrefix(s, origin);
+    Rewrite rule = {zone.View(), 1};
+    if (s.StartsWith("05")) rule = {"0800", 3};
+    if (s.StartsWith("36")) rule = {"08", 1};
+    if (s.StartsWith("3632")) rule = {"0802", 3};
+    if (s.StartsWith("3633")) rule = {"0803", 3};
+    if (s.StartsWith("3663")) rule = {"0801", 3};
+    if (origin == kIleDeFrance && IleDeFranceMobile(s)) rule = {"06", 1};
+    if (origin == kProvince) rule = ProvinceException(s, rule);
+    return Apply(s, rule);
 }
 
 NumberText InternationalAccess(const NumberText& s) {
-    const std::string_view code = s.View().substr(2, 3);
-    for (std::string_view national : {"590", "594", "596", "262", "508", "269"})
-        if (code == national) return NumberText("0") + s.From(3);
-    return NumberText("00") + s.From(3);
+    // s begins with 19: the code is what follows.
+    const bool national = HeadIsAnyOf(s, "19590", "19594", "19596", "19262", "19508", "19269");
+    return Apply(s, {national ? "0" : "00", 3});
 }
 
 NumberText CountryCode33(const NumberText& s, std::uint8_t origin) {

@@ -26,9 +26,8 @@ public:
     constexpr std::size_t Length() const { return length_; }
     constexpr bool Empty() const { return length_ == 0; }
     constexpr std::string_view View() const { return {chars_.data(), length_}; }
+    // Characters within the length, by index from 0 and by position from 1.
     constexpr char operator[](std::size_t index) const { return chars_[index]; }
-
-    // Character at a position counted from 1.
     constexpr char At(std::size_t position) const { return chars_[position - 1]; }
 
     constexpr ShortString& Append(std::string_view text) {
@@ -53,6 +52,11 @@ public:
     constexpr ShortString From(std::size_t position) const { return Copy(position); }
 
     constexpr bool StartsWith(std::string_view prefix) const { return View().starts_with(prefix); }
+    // A literal's length is known here, so the comparison needs no call.
+    template <std::size_t N>
+    constexpr bool StartsWith(const char (&prefix)[N]) const {
+        return length_ >= N - 1 && std::string_view(chars_.data(), N - 1) == std::string_view(prefix, N - 1);
+    }
 
     friend constexpr bool operator==(const ShortString& a, const ShortString& b) {
         return a.View() == b.View();
@@ -63,7 +67,9 @@ public:
     }
 
 private:
-    std::array<char, Capacity> chars_{};
+    // Only the first length_ characters are ever read; the rest is left
+    // unwritten, which spares clearing 255 bytes per general short string.
+    std::array<char, Capacity> chars_;
     std::uint8_t length_ = 0;
 };
 

@@ -1,16 +1,20 @@
 #pragma once
+#include <string_view>
+
 #include "shortstring.h"
 
 namespace renumber {
 
 // The text without the spaces (code 32 only) at both of its ends.
+constexpr std::string_view TrimBoth(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 template <std::size_t Capacity>
 constexpr ShortString<Capacity> TrimBoth(const ShortString<Capacity>& text) {
-    std::string_view view = text.View();
-    const std::size_t first = view.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = view.find_last_not_of(' ');
-    return ShortString<Capacity>(view.substr(first, last - first + 1));
+    return ShortString<Capacity>(TrimBoth(text.View()));
 }
 
 }  // namespace renumber

@@ -43,6 +43,30 @@ constexpr std::array<std::string_view, kZoneRows> kIleDeFranceCells = {
 
 constexpr std::string_view kUnrecognised = "99";
 
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr std::size_t PairIndex(char tens, char units) {
+    return static_cast<std::size_t>(tens - '0') * 10 + static_cast<std::size_t>(units - '0');
+}
+
+// The row whose key is each two-digit pair, 0 for none. Keys are all
+// different, so this is the row a scan of every row would remember; a
+// repeated key stops the build.
+constexpr std::array<std::uint8_t, 100> kRowOfPair = [] {
+    std::array<std::uint8_t, 100> rows{};
+    for (std::size_t row = 1; row <= kZoneRows; ++row) {
+        const std::string_view key = kKeys[row - 1];
+        std::uint8_t& slot = rows[PairIndex(key[0], key[1])];
+        if (slot != 0) throw "repeated key";
+        slot = static_cast<std::uint8_t>(row);
+    }
+    return rows;
+}();
+
+std::size_t RowOfKey(std::string_view key) {
+    if (key.size() < 2 || !IsDigit(key[0]) || !IsDigit(key[1])) return 0;
+    return kRowOfPair[PairIndex(key[0], key[1])];
+}
+
 }  // namespace
 
 std::string_view ZoneKey(std::size_t row) { return kKeys[row - 1]; }
@@ -50,10 +74,7 @@ std::string_view ZoneProvince(std::size_t row) { return kProvinceCells[row - 1];
 std::string_view ZoneIleDeFrance(std::size_t row) { return kIleDeFranceCells[row - 1]; }
 
 ShortString<2> LookupZonePrefix(const NumberText& key, std::uint8_t origin) {
-    const std::string_view search = key.View().substr(0, 2);
-    std::size_t found = 0;
-    for (std::size_t row = 1; row <= kZoneRows; ++row)
-        if (kKeys[row - 1] == search) found = row;
+    const std::size_t found = RowOfKey(key.View());
     if (found == 0) return {};
     std::string_view cell;
     switch (origin) {
