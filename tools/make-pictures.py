@@ -6,6 +6,7 @@ so the build never needs Python: rerun this after changing a drawing.
 """
 import math
 import struct
+import zlib
 from pathlib import Path
 
 # The standard 16-colour palette, in its usual index order.
@@ -92,6 +93,17 @@ def write_ico(path, canvas):
     directory = struct.pack('<HHH', 0, 1, 1)
     entry = struct.pack('<BBBBHHII', canvas.width, canvas.height, 16, 0, 1, 4, len(image), 6 + 16)
     Path(path).write_bytes(directory + entry + image)
+
+
+def write_png(path, canvas):
+    """The same picture as an 8-bit RGB PNG, for desktop icon themes."""
+    raw = b''.join(b'\0' + bytes(v for c in row for v in PALETTE[c]) for row in canvas.pixels)
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+    header = struct.pack('>IIBBBBB', canvas.width, canvas.height, 8, 2, 0, 0, 0)
+    Path(path).write_bytes(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+                           chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 
 DIGITS = {
@@ -195,6 +207,7 @@ def about_picture():
 def main():
     root = Path(__file__).resolve().parent.parent
     write_ico(root / 'app/resources/mainicon.ico', main_icon())
+    write_png(root / 'app/desktop/ternavel.png', main_icon())
     write_bmp(root / 'app/resources/apropos.bmp', pair(bulb(True), bulb(False)))
     write_bmp(root / 'app/resources/about.bmp', about_picture())
     write_bmp(root / 'platform/resources/close.bmp', pair(door(True), door(False)))
