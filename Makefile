@@ -38,7 +38,7 @@ build/fuzz/build.ninja: $(STAMP)
 	cmake --preset fuzz
 
 run: setup
-	./build/dev/tools/ternavel-convert
+	./build/dev/app/ternavel
 
 test: setup
 	ctest --preset dev

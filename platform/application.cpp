@@ -1,21 +1,32 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QWidget>
 
 #include "hintmachinery.h"
 
 TApplication* Application = nullptr;
 
+namespace {
+// The program's icon, when its resources carry one.
+constexpr const char* kMainIcon = ":/MAINICON";
+}  // namespace
+
 TApplication::TApplication(int& argc, char** argv) : qapp_(new QApplication(argc, argv)) {
     Application = this;
+    if (QFile::exists(kMainIcon)) QApplication::setWindowIcon(QIcon(kMainIcon));
     hints_ = new THintMachinery(this);
 }
 
 TApplication::~TApplication() {
     destroying_ = true;
     // Forms go before the hint machinery and the Qt application.
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    while (!forms_.empty()) {
+        delete forms_.back();
+        forms_.pop_back();
+    }
     delete hints_;
     hints_ = nullptr;
     Application = nullptr;
@@ -31,6 +42,7 @@ void TApplication::SetTitle(const QString& title) {
 QWidget* TApplication::MainForm() const { return mainForm_; }
 
 void TApplication::AddForm(QWidget* form) {
+    forms_.push_back(form);
     if (!mainForm_) mainForm_ = form;
 }
 

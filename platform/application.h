@@ -4,6 +4,7 @@
 // made by main before any form and destroyed last.
 #include <QObject>
 #include <QString>
+#include <vector>
 
 #include "color.h"
 
@@ -30,7 +31,8 @@ public:
     void SetTitle(const QString& title);
 
     // Makes a form owned by the application; the first one made becomes the
-    // main window.
+    // main window. Forms are destroyed with the application, the last made
+    // first.
     template <class Form>
     void CreateForm(Form*& reference) {
         reference = new Form(this);
@@ -38,7 +40,8 @@ public:
     }
     QWidget* MainForm() const;
 
-    // Shows the main window and processes messages until it closes; 0.
+    // Shows the main window and processes messages until it closes; returns
+    // the program's exit code, 0.
     int Run();
 
     // True from the start of the application's destruction on.
@@ -59,6 +62,7 @@ private:
 
     QApplication* qapp_;
     QString title_;
+    std::vector<QWidget*> forms_;
     QWidget* mainForm_ = nullptr;
     bool destroying_ = false;
     THintMachinery* hints_ = nullptr;

@@ -1,0 +1,30 @@
+#include "dialogue.h"
+
+#include "about.h"
+#include "ansitext.h"
+#include "renumber/origin.h"
+#include "renumber/pipeline.h"
+
+TPrincipale* Principale = nullptr;
+std::uint8_t Origin = 0;
+
+TPrincipale::TPrincipale(QObject* owner) : TForm(owner) { Load(QStringLiteral(":/app/principale.ui")); }
+
+void TPrincipale::ConversionClick(QObject*) {
+    const std::string typed = AnsiFromQString(Ancien->text());
+    const renumber::ShortText shown = renumber::ConvertForDisplay(typed, Origin);
+    Nouveau->setText(QStringFromAnsi(shown.View()));
+    Nouveau->repaint();
+}
+
+void TPrincipale::OrigineGroupClick(QObject* Sender) {
+    Origin = static_cast<std::uint8_t>(OrigineGroup->ItemIndex() & 0xFF);
+    ConversionClick(Sender);
+}
+
+void TPrincipale::FormCreate(QObject*) {
+    Origin = renumber::kProvince;
+    OrigineGroup->SetItemIndex(renumber::kProvince);
+}
+
+void TPrincipale::AproposClick(QObject*) { AboutBox->ShowModal(); }

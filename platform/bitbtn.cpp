@@ -1,0 +1,107 @@
+#include "bitbtn.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "form.h"
+
+namespace {
+
+constexpr int kSpacing = 4;
+
+struct TKindLook {
+    const char* caption;
+    const char* glyph;
+};
+
+TKindLook KindLook(TBitBtn::TBitBtnKind kind) {
+    switch (kind) {
+    case TBitBtn::bkOK: return {"OK", ":/platform/ok.bmp"};
+    case TBitBtn::bkClose: return {"&Fermer", ":/platform/close.bmp"};
+    case TBitBtn::bkCustom: break;
+    }
+    return {nullptr, nullptr};
+}
+
+}  // namespace
+
+TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
+    connect(this, &QPushButton::clicked, this, &TBitBtn::Clicked);
+}
+
+void TBitBtn::SetKind(TBitBtnKind kind) {
+    kind_ = kind;
+    const TKindLook look = KindLook(kind);
+    if (look.caption) {
+        setText(QString::fromUtf8(look.caption));
+        glyph_ = QImage(QString::fromLatin1(look.glyph));
+        numGlyphs_ = 2;
+        UpdateImages();
+    }
+    setDefault(kind == bkOK);
+}
+
+void TBitBtn::SetGlyph(const QImage& glyph) {
+    glyph_ = glyph;
+    UpdateImages();
+}
+
+void TBitBtn::SetNumGlyphs(int numGlyphs) {
+    numGlyphs_ = numGlyphs;
+    UpdateImages();
+}
+
+void TBitBtn::SetLayout(TButtonLayout layout) {
+    layout_ = layout;
+    update();
+}
+
+void TBitBtn::UpdateImages() {
+    images_ = SplitGlyph(glyph_, numGlyphs_);
+    update();
+}
+
+void TBitBtn::Clicked() {
+    emit OnClick(this);
+    if (kind_ == bkClose) {
+        window()->close();
+    } else if (kind_ == bkOK) {
+        if (auto* form = qobject_cast<TForm*>(window())) form->SetModalResult(mrOk);
+    }
+}
+
+void TBitBtn::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QPixmap glyph = CurrentGlyph();
+    const QSize glyphSize = glyph.isNull() ? QSize(0, 0) : glyph.deviceIndependentSize().toSize();
+    const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text());
+    const int gap = glyph.isNull() || text().isEmpty() ? 0 : kSpacing;
+    QPoint glyphAt;
+    QRect textRect;
+    if (layout_ == blGlyphTop) {
+        const int top = (height() - glyphSize.height() - gap - textSize.height()) / 2;
+        glyphAt = QPoint((width() - glyphSize.width()) / 2, top);
+        textRect = QRect(0, top + glyphSize.height() + gap, width(), textSize.height());
+    } else {
+        const int left = (width() - glyphSize.width() - gap - textSize.width()) / 2;
+        glyphAt = QPoint(left, (height() - glyphSize.height()) / 2);
+        textRect = QRect(left + glyphSize.width() + gap, 0, textSize.width(), height());
+    }
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    if (!glyph.isNull()) painter.drawPixmap(glyphAt + shift, glyph);
+    painter.drawItemText(textRect.translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+                         isEnabled(), text(), QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}

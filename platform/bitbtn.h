@@ -1,0 +1,62 @@
+#pragma once
+// A push button with a glyph beside (blGlyphLeft) or above (blGlyphTop) its
+// caption, the two centred together. A kind gives caption, glyph and
+// behaviour: bkClose ("&Fermer", an open door) closes its window; bkOK ("OK",
+// a check mark) is the window's default button (Enter presses it) and sets
+// its modal result to mrOk; bkCustom uses Caption and Glyph as given. The
+// caption's & marks the letter reachable with Alt.
+#include <QImage>
+#include <QPushButton>
+
+#include "glyph.h"
+
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ text WRITE setText)
+    Q_PROPERTY(TBitBtnKind Kind READ Kind WRITE SetKind)
+    Q_PROPERTY(TButtonStyle Style READ Style WRITE SetStyle)
+    Q_PROPERTY(QImage Glyph READ Glyph WRITE SetGlyph)
+    Q_PROPERTY(int NumGlyphs READ NumGlyphs WRITE SetNumGlyphs)
+    Q_PROPERTY(TButtonLayout Layout READ Layout WRITE SetLayout)
+
+public:
+    enum TBitBtnKind { bkCustom, bkOK, bkClose };
+    Q_ENUM(TBitBtnKind)
+    enum TButtonStyle { bsAutoDetect, bsWin31, bsNew };
+    Q_ENUM(TButtonStyle)
+    enum TButtonLayout { blGlyphLeft, blGlyphTop };
+    Q_ENUM(TButtonLayout)
+
+    explicit TBitBtn(QWidget* parent);
+
+    TBitBtnKind Kind() const { return kind_; }
+    void SetKind(TBitBtnKind kind);
+    TButtonStyle Style() const { return style_; }
+    void SetStyle(TButtonStyle style) { style_ = style; }
+    QImage Glyph() const { return glyph_; }
+    void SetGlyph(const QImage& glyph);
+    int NumGlyphs() const { return numGlyphs_; }
+    void SetNumGlyphs(int numGlyphs);
+    TButtonLayout Layout() const { return layout_; }
+    void SetLayout(TButtonLayout layout);
+
+    // The image drawn now: the first one while enabled, the second otherwise.
+    QPixmap CurrentGlyph() const { return isEnabled() ? images_.Enabled : images_.Disabled; }
+
+signals:
+    void OnClick(QObject* sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Clicked();
+    void UpdateImages();
+
+    TBitBtnKind kind_ = bkCustom;
+    TButtonStyle style_ = bsAutoDetect;
+    QImage glyph_;
+    int numGlyphs_ = 1;
+    TButtonLayout layout_ = blGlyphLeft;
+    TGlyphImages images_;
+};

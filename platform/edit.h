@@ -1,0 +1,25 @@
+#pragma once
+// A one-line edit box. OnChange fires after every change of its text, made
+// by the user (typing, deleting, cutting, pasting, undoing) or by the program.
+// A disabled box takes neither the focus nor input. With AutoSize off its
+// height stays as designed.
+#include <QLineEdit>
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(int MaxLength READ maxLength WRITE setMaxLength)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+
+public:
+    explicit TEdit(QWidget* parent);
+
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+signals:
+    void OnChange(QObject* sender);
+
+private:
+    bool autoSize_ = true;
+};

@@ -1,0 +1,130 @@
+#include "form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "application.h"
+#include "bitbtn.h"
+#include "formreader.h"
+
+namespace {
+TModalHook modalHook = nullptr;
+}
+
+void SetModalHook(TModalHook hook) { modalHook = hook; }
+
+TForm::TForm(QObject* owner) : QWidget(nullptr), owner_(owner), scaling_(ScreenPixelsPerInch()) {
+    UpdateWindowFlags();
+}
+
+TForm::~TForm() {
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void TForm::Load(const QString& resourcePath) {
+    const QString error = ReadForm(*this, resourcePath);
+    if (!error.isEmpty()) qFatal("%s: %s", qPrintable(resourcePath), qPrintable(error));
+    emit OnCreate(this);
+}
+
+void TForm::SetClientWidth(int width) { SetClientSize(QSize(width, height())); }
+
+void TForm::SetClientHeight(int height) { SetClientSize(QSize(width(), height)); }
+
+void TForm::SetClientSize(const QSize& size) {
+    if (borderStyle_ == bsSizeable) resize(size);
+    else setFixedSize(size);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    borderStyle_ = style;
+    if (style == bsSizeable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(size());
+    }
+    UpdateWindowFlags();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    UpdateWindowFlags();
+}
+
+void TForm::UpdateWindowFlags() {
+    Qt::WindowFlags flags = (borderStyle_ == bsDialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint;
+    if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // A dialog frame never has minimise or maximise boxes; a fixed frame
+    // cannot be maximised.
+    if (borderStyle_ != bsDialog && (borderIcons_ & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+    if (borderStyle_ == bsSizeable && (borderIcons_ & biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+}
+
+void TForm::PlaceOnFirstShow() {
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    if (activeControl_) activeControl_->setFocus(Qt::ActiveWindowFocusReason);
+    if (position_ != poScreenCenter) return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    move(std::max(0, area.x() + (area.width() - width()) / 2), std::max(0, area.y() + (area.height() - height()) / 2));
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    PlaceOnFirstShow();
+    QWidget::showEvent(event);
+}
+
+int TForm::ShowModal() {
+    modalResult_ = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    PlaceOnFirstShow();
+    show();
+    activateWindow();
+    if (activeControl_) activeControl_->setFocus(Qt::ActiveWindowFocusReason);
+    if (modalHook) modalHook(*this);
+    if (isVisible() && modalResult_ == mrNone) {
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        modalLoop_ = nullptr;
+    }
+    hide();
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void TForm::SetModalResult(TModalResult result) {
+    modalResult_ = result;
+    if (result != mrNone && windowModality() != Qt::NonModal) close();
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (windowModality() != Qt::NonModal) {
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
+        if (modalLoop_) modalLoop_->quit();
+    } else if (Application && Application->MainForm() == this) {
+        QCoreApplication::quit();
+    }
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (TBitBtn* button : findChildren<TBitBtn*>()) {
+            if (button->isDefault() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}

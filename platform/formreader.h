@@ -1,0 +1,19 @@
+#pragma once
+// Reads a form description (Qt Designer's .ui vocabulary) onto a form.
+//
+// The root <widget> names the form's class; nested <widget class= name=>
+// elements make controls, <object class= name=> non-visual components owned
+// by the form, each from the component registry, in document order, and each
+// is stored in the form's published field (Q_PROPERTY) of the same name.
+// <property> elements are applied in document order: <number>, <string>,
+// <bool>, <enum>, <set>, <rect> (geometry), <stringlist>, <font>, <pixmap>
+// (a resource path), <cstring> (a component of the form, resolved once all
+// exist) and <slot> (an event bound to the form's handler of that name, a
+// slot taking the sender). Positions, sizes and font heights are scaled from
+// the design resolution to the form's. TabOrder values order the focus chain.
+#include <QString>
+
+class TForm;
+
+// The empty text on success, otherwise what is wrong and where.
+QString ReadForm(TForm& form, const QString& resourcePath);

@@ -1,0 +1,39 @@
+#include "panel.h"
+
+#include <QPainter>
+
+#include "bevelframe.h"
+
+TPanel::TPanel(QWidget* parent) : QWidget(parent) { UpdateMargins(); }
+
+void TPanel::SetBevelInner(TBevelCut cut) {
+    inner_ = cut;
+    UpdateMargins();
+}
+
+void TPanel::SetBevelOuter(TBevelCut cut) {
+    outer_ = cut;
+    UpdateMargins();
+}
+
+void TPanel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void TPanel::UpdateMargins() {
+    const int width = (inner_ != bvNone) + (outer_ != bvNone);
+    setContentsMargins(width, width, width, width);
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QRect frame = rect();
+    for (const TBevelCut cut : {outer_, inner_}) {
+        if (cut == bvNone) continue;
+        DrawBevelFrame(painter, frame, cut == bvRaised, palette());
+        frame.adjust(1, 1, -1, -1);
+    }
+    if (!caption_.isEmpty()) painter.drawText(frame, Qt::AlignCenter, caption_);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Forms are designed at 120 pixels per inch. A form read on a screen of
+// another resolution has its positions, sizes and font heights multiplied by
+// ScreenPixelsPerInch / 120, each value rounded to the nearest pixel.
+constexpr int kDesignPixelsPerInch = 120;
+
+// The logical resolution of the primary screen, in whole pixels per inch.
+int ScreenPixelsPerInch();
+
+class TScaling {
+public:
+    explicit TScaling(int pixelsPerInch = kDesignPixelsPerInch) : ppi_(pixelsPerInch) {}
+    int PixelsPerInch() const { return ppi_; }
+    // A designed length on this screen; rounds halves away from zero.
+    int Scale(int designed) const;
+
+private:
+    int ppi_;
+};

@@ -1,0 +1,204 @@
+// The main window and the About box, driven as a user would.
+#include <QApplication>
+#include <QClipboard>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "app/about.h"
+#include "app/dialogue.h"
+#include "platform/application.h"
+#include "platform/fontsubstitutes.h"
+
+namespace {
+
+const QString kProvinceNumber = QStringLiteral("05 45 67 89 01");
+const QString kIleDeFranceNumber = QStringLiteral("01 45 67 89 01");
+
+struct TModalVisit {
+    TForm* form = nullptr;
+    bool modal = false;
+    QPoint position;
+    QWidget* focus = nullptr;
+};
+TModalVisit visit;
+QPoint moveTo;
+
+// Notes what the open box looks like, optionally moves it, then presses Enter.
+void VisitAndPressEnter(TForm& form) {
+    visit = {&form, QApplication::activeModalWidget() == &form, form.pos(), form.focusWidget()};
+    if (!moveTo.isNull()) form.move(moveTo);
+    QTest::keyClick(&form, Qt::Key_Return);
+}
+
+enum class TEditing { Typing, DeletingAll, Pasting, Undoing, Cutting };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TEditing)
+
+class TestPrincipale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Application->CreateForm(Principale);
+        Application->CreateForm(AboutBox);
+        Principale->show();
+        QVERIFY(QTest::qWaitForWindowActive(Principale));
+    }
+
+    void init() {
+        Principale->OrigineGroup->SetItemIndex(1);
+        Principale->Ancien->clear();
+        Principale->Ancien->setFocus();
+    }
+
+    void startsEmptyWithProvinceAndFocusInAncien() {
+        QCOMPARE(Application->MainForm(), Principale);
+        QVERIFY(Principale->Nouveau->text().isEmpty());
+        QCOMPARE(Principale->OrigineGroup->ItemIndex(), 1);
+        QCOMPARE(Origin, 1);
+        QCOMPARE(QApplication::focusWidget(), Principale->Ancien);
+        QVERIFY(!AboutBox->isVisible());
+    }
+
+    void everyEditRunsTheConversion_data() {
+        QTest::addColumn<TEditing>("editing");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("typing") << TEditing::Typing << kProvinceNumber;
+        QTest::newRow("deleting the last character") << TEditing::DeletingAll << QString();
+        QTest::newRow("pasting") << TEditing::Pasting << kProvinceNumber;
+        QTest::newRow("undoing a deletion") << TEditing::Undoing << kProvinceNumber;
+        QTest::newRow("cutting everything") << TEditing::Cutting << QString();
+    }
+    void everyEditRunsTheConversion() {
+        QFETCH(TEditing, editing);
+        QFETCH(QString, expected);
+        TEdit* ancien = Principale->Ancien;
+        if (editing == TEditing::Pasting) {
+            QApplication::clipboard()->setText(QStringLiteral("45 67 89 01"));
+            QTest::keyClick(ancien, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(ancien, QStringLiteral("45678901"));
+        }
+        if (editing == TEditing::DeletingAll) {
+            for (int i = 0; i < 8; ++i) QTest::keyClick(ancien, Qt::Key_Backspace);
+        } else if (editing == TEditing::Undoing) {
+            QTest::keyClick(ancien, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(ancien, Qt::Key_Delete);
+            QVERIFY(Principale->Nouveau->text().isEmpty());
+            QTest::keyClick(ancien, Qt::Key_Z, Qt::ControlModifier);
+        } else if (editing == TEditing::Cutting) {
+            QTest::keyClick(ancien, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(ancien, Qt::Key_X, Qt::ControlModifier);
+        }
+        QCOMPARE(Principale->Nouveau->text(), expected);
+    }
+
+    void textReachesTheEngineAsSingleBytes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unrecognised keeps its accent") << "99" << QStringLiteral("Le numéro n'est pas reconnu !");
+        QTest::newRow("letters only") << "abc" << QString();
+        QTest::newRow("accents and the euro sign are skipped") << QStringLiteral("é€45 67 89 01") << kProvinceNumber;
+    }
+    void textReachesTheEngineAsSingleBytes() {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        Principale->Ancien->insert(typed);  // as the input method would
+        QCOMPARE(Principale->Nouveau->text(), expected);
+    }
+
+    void switchingTheOriginRecomputesAtOnce_data() {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("by mouse") << false;
+        QTest::newRow("by arrow keys") << true;
+    }
+    void switchingTheOriginRecomputesAtOnce() {
+        QFETCH(bool, byKeyboard);
+        TRadioGroup* group = Principale->OrigineGroup;
+        QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
+        const auto choose = [&](int index) {
+            if (byKeyboard) QTest::keyClick(group->Button(1 - index), index == 0 ? Qt::Key_Left : Qt::Key_Right);
+            else QTest::mouseClick(group->Button(index), Qt::LeftButton);
+        };
+        if (byKeyboard) group->Button(1)->setFocus();
+        choose(0);
+        QCOMPARE(Origin, 0);
+        QCOMPARE(Principale->Nouveau->text(), kIleDeFranceNumber);
+        choose(1);
+        QCOMPARE(Origin, 1);
+        QCOMPARE(Principale->Nouveau->text(), kProvinceNumber);
+    }
+
+    void choosingTheSelectedItemRunsNothing() {
+        const QString untouched = QStringLiteral("untouched");
+        Principale->Nouveau->setText(untouched);
+        QTest::mouseClick(Principale->OrigineGroup->Button(1), Qt::LeftButton);
+        QTest::keyClick(Principale->OrigineGroup->Button(1), Qt::Key_Space);
+        QCOMPARE(Principale->Nouveau->text(), untouched);
+        QVERIFY(Principale->OrigineGroup->Button(1)->isChecked());
+    }
+
+    void ancienKeepsAtMost23Characters_data() {
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("typed") << false;
+        QTest::newRow("pasted") << true;
+    }
+    void ancienKeepsAtMost23Characters() {
+        QFETCH(bool, pasted);
+        const QString thirty = QStringLiteral("0123456789").repeated(3);
+        if (pasted) {
+            QApplication::clipboard()->setText(thirty);
+            QTest::keyClick(Principale->Ancien, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(Principale->Ancien, thirty);
+        }
+        QCOMPARE(Principale->Ancien->text(), thirty.left(23));
+    }
+
+    void nouveauTakesNoFocusAndTabSkipsIt() {
+        Principale->Nouveau->setFocus();
+        QCOMPARE(QApplication::focusWidget(), Principale->Ancien);
+        const QList<QWidget*> expected{Principale->OrigineGroup->Button(1), Principale->Fermer,
+                                       Principale->Apropos, Principale->Ancien};
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void mainWindowHasAFixedSizeAndNoMaximiseBox() {
+        QCOMPARE(Principale->minimumSize(), Principale->maximumSize());
+        const TScaling& scaling = Principale->Scaling();
+        QCOMPARE(Principale->size(), QSize(scaling.Scale(381), scaling.Scale(198)));
+        QVERIFY(!(Principale->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(Principale->windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    void aboutBoxIsModalReusedAndKeepsItsPlace() {
+        SetModalHook(&VisitAndPressEnter);
+        moveTo = QPoint(40, 50);
+        QTest::mouseClick(Principale->Apropos, Qt::LeftButton);
+        QCOMPARE(visit.form, AboutBox);
+        QVERIFY(visit.modal);
+        QCOMPARE(visit.focus, AboutBox->OKButton);
+        QVERIFY(!AboutBox->isVisible());
+        QCOMPARE(AboutBox->ModalResult(), mrOk);
+
+        moveTo = QPoint();
+        QTest::mouseClick(Principale->Apropos, Qt::LeftButton);
+        QCOMPARE(visit.form, AboutBox);
+        QCOMPARE(visit.position, QPoint(40, 50));
+        SetModalHook(nullptr);
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    InstallFontSubstitutes();
+    TestPrincipale test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_principale.moc"

@@ -1,0 +1,73 @@
+// Bitmap buttons: what each kind gives, and the two-image glyph.
+#include <QPainter>
+#include <QtTest>
+
+#include "platform/application.h"
+#include "platform/bitbtn.h"
+#include "platform/form.h"
+#include "platform/glyph.h"
+
+class TestBitBtn : public QObject {
+    Q_OBJECT
+
+private slots:
+    void kindsGiveCaptionGlyphAndRole_data() {
+        QTest::addColumn<TBitBtn::TBitBtnKind>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("isDefault");
+        QTest::newRow("close") << TBitBtn::bkClose << "&Fermer" << false;
+        QTest::newRow("ok") << TBitBtn::bkOK << "OK" << true;
+    }
+    void kindsGiveCaptionGlyphAndRole() {
+        QFETCH(TBitBtn::TBitBtnKind, kind);
+        QFETCH(QString, caption);
+        QFETCH(bool, isDefault);
+        TBitBtn button(nullptr);
+        button.SetKind(kind);
+        QCOMPARE(button.text(), caption);
+        QCOMPARE(button.isDefault(), isDefault);
+        QCOMPARE(button.CurrentGlyph().size(), QSize(16, 16));
+    }
+
+    void closeKindClosesItsWindowWithAltF() {
+        TForm form(nullptr);
+        TBitBtn* button = new TBitBtn(&form);
+        button->SetKind(TBitBtn::bkClose);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(form.windowHandle(), Qt::Key_F, Qt::AltModifier);  // through the shortcut map
+        QTRY_VERIFY(!form.isVisible());  // a mnemonic presses the button visibly first
+    }
+
+    void okKindEndsAModalFormWithEnter() {
+        TForm form(nullptr);
+        (new TBitBtn(&form))->SetKind(TBitBtn::bkOK);
+        SetModalHook([](TForm& shown) { QTest::keyClick(&shown, Qt::Key_Enter); });
+        QCOMPARE(form.ShowModal(), int(mrOk));
+        SetModalHook(nullptr);
+        QVERIFY(!form.isVisible());
+    }
+
+    void glyphHalvesWithTheBottomLeftColourTransparent() {
+        QImage bitmap(32, 16, QImage::Format_RGB32);
+        bitmap.fill(qRgb(128, 128, 0));
+        bitmap.setPixel(3, 3, qRgb(255, 255, 0));
+        bitmap.setPixel(19, 3, qRgb(128, 128, 128));
+        const TGlyphImages images = SplitGlyph(bitmap, 2);
+        const QImage enabled = images.Enabled.toImage();
+        const QImage disabled = images.Disabled.toImage();
+        QCOMPARE(enabled.size(), QSize(16, 16));
+        QCOMPARE(qAlpha(enabled.pixel(0, 0)), 0);
+        QCOMPARE(enabled.pixel(3, 3), qRgb(255, 255, 0));
+        QCOMPARE(disabled.pixel(3, 3), qRgb(128, 128, 128));
+        QCOMPARE(qAlpha(disabled.pixel(15, 15)), 0);
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    TestBitBtn test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_bitbtn.moc"

@@ -1,0 +1,102 @@
+// Form descriptions: components made by class name, stored in the fields of
+// the same name, handlers bound by name, and faulty descriptions refused.
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include "platform/application.h"
+#include "platform/controlhint.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/formreader.h"
+#include "platform/label.h"
+
+class TSample : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TEdit* Box MEMBER Box)
+    Q_PROPERTY(TLabel* Caption1 MEMBER Caption1)
+
+public:
+    explicit TSample(QObject* owner) : TForm(owner) {}
+    QString Read(const QString& body) {
+        QTemporaryFile file;
+        if (!file.open()) return QStringLiteral("no temporary file");
+        file.write(QStringLiteral("<ui version=\"4.0\"><widget class=\"TSample\" name=\"Sample\">%1</widget></ui>")
+                       .arg(body)
+                       .toUtf8());
+        file.close();
+        return ReadForm(*this, file.fileName());
+    }
+
+    TEdit* Box = nullptr;
+    TLabel* Caption1 = nullptr;
+    QObject* changed = nullptr;
+
+public slots:
+    void BoxChange(QObject* Sender) { changed = Sender; }
+};
+
+namespace {
+const QString kBox = QStringLiteral(
+    "<widget class=\"TEdit\" name=\"Box\"><property name=\"geometry\"><rect><x>120</x><y>60</y>"
+    "<width>240</width><height>30</height></rect></property>%1</widget>");
+}
+
+class TestFormReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bindsFieldsHandlersAndReferencesByName() {
+        TSample form(nullptr);
+        const QString error = form.Read(
+            kBox.arg("<property name=\"MaxLength\"><number>23</number></property>"
+                     "<property name=\"Hint\"><string>one&#13;two</string></property>"
+                     "<property name=\"OnChange\"><slot>BoxChange</slot></property>") +
+            "<property name=\"ActiveControl\"><cstring>Box</cstring></property>");
+        QCOMPARE(error, QString());
+        QVERIFY(form.Box);
+        QCOMPARE(form.Box->parentWidget(), &form);
+        QCOMPARE(form.Box->maxLength(), 23);
+        QCOMPARE(ControlHint(form.Box), QStringLiteral("one\rtwo"));
+        QCOMPARE(form.ActiveControl(), form.Box);
+        form.Box->setText(QStringLiteral("x"));
+        QCOMPARE(form.changed, form.Box);
+    }
+
+    void scalesGeometryToTheScreen() {
+        TSample form(nullptr);
+        QCOMPARE(form.Read(kBox.arg(QString())), QString());
+        const TScaling& s = form.Scaling();
+        QCOMPARE(form.Box->geometry(), QRect(s.Scale(120), s.Scale(60), s.Scale(240), s.Scale(30)));
+    }
+
+    void refusesFaultyDescriptions_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("unknown class") << "<widget class=\"TGadget\" name=\"Box\"/>" << "unknown class";
+        QTest::newRow("no such field") << "<widget class=\"TEdit\" name=\"Other\"/>" << "no field";
+        QTest::newRow("field of another class") << "<widget class=\"TLabel\" name=\"Box\"/>" << "no field";
+        QTest::newRow("unknown property") << kBox.arg("<property name=\"Colour\"><number>1</number></property>")
+                                          << "no property";
+        QTest::newRow("unknown handler") << kBox.arg("<property name=\"OnChange\"><slot>Nothing</slot></property>")
+                                         << "cannot bind";
+        QTest::newRow("unknown event") << kBox.arg("<property name=\"OnWobble\"><slot>BoxChange</slot></property>")
+                                       << "cannot bind";
+        QTest::newRow("unknown reference") << "<property name=\"ActiveControl\"><cstring>Gone</cstring></property>"
+                                           << "cannot set";
+    }
+    void refusesFaultyDescriptions() {
+        QFETCH(QString, body);
+        QFETCH(QString, complaint);
+        TSample form(nullptr);
+        const QString error = form.Read(body);
+        QVERIFY2(error.contains(complaint), qPrintable(error));
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    TestFormReader test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_formreader.moc"

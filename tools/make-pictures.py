@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Draws the program's pictures as 16-colour Windows bitmaps and icon.
+
+Standard library only; run from the repository root. The output is committed,
+so the build never needs Python: rerun this after changing a drawing.
+"""
+import math
+import struct
+import zlib
+from pathlib import Path
+
+# The standard 16-colour palette, in its usual index order.
+PALETTE = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
+    (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
+    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
+    (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+BLACK, MAROON, GREEN, OLIVE, NAVY, PURPLE, TEAL, SILVER = range(8)
+GRAY, RED, LIME, YELLOW, BLUE, FUCHSIA, AQUA, WHITE = range(8, 16)
+
+
+class Canvas:
+    def __init__(self, width, height, fill):
+        self.width, self.height = width, height
+        self.pixels = [[fill] * width for _ in range(height)]
+
+    def put(self, x, y, colour):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.pixels[y][x] = colour
+
+    def rect(self, left, top, right, bottom, colour):
+        """Fills the rectangle, right and bottom included."""
+        for y in range(top, bottom + 1):
+            for x in range(left, right + 1):
+                self.put(x, y, colour)
+
+    def line(self, x0, y0, x1, y1, colour, width=1):
+        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(steps + 1):
+            x = round(x0 + (x1 - x0) * i / steps)
+            y = round(y0 + (y1 - y0) * i / steps)
+            self.rect(x, y, x + width - 1, y + width - 1, colour)
+
+    def disc(self, cx, cy, radius, colour):
+        for y in range(self.height):
+            for x in range(self.width):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius:
+                    self.put(x, y, colour)
+
+    def pattern(self, left, top, rows, colour, scale=1):
+        for j, row in enumerate(rows):
+            for i, c in enumerate(row):
+                if c == '#':
+                    self.rect(left + i * scale, top + j * scale,
+                              left + (i + 1) * scale - 1, top + (j + 1) * scale - 1, colour)
+
+    def paste(self, other, left, top):
+        for y in range(other.height):
+            for x in range(other.width):
+                self.put(left + x, top + y, other.pixels[y][x])
+
+    def recolour(self, mapping):
+        out = Canvas(self.width, self.height, 0)
+        out.pixels = [[mapping.get(c, c) for c in row] for row in self.pixels]
+        return out
+
+
+def dib(canvas, height_factor=1):
+    """BITMAPINFOHEADER, palette and 4-bit rows (bottom-up)."""
+    stride = ((canvas.width * 4 + 31) // 32) * 4
+    rows = bytearray()
+    for row in reversed(canvas.pixels):
+        packed = bytearray(stride)
+        for x, c in enumerate(row):
+            packed[x // 2] |= c << (4 if x % 2 == 0 else 0)
+        rows += packed
+    header = struct.pack('<IiiHHIIiiII', 40, canvas.width, canvas.height * height_factor,
+                         1, 4, 0, len(rows), 0, 0, 16, 0)
+    palette = b''.join(struct.pack('<BBBB', b, g, r, 0) for r, g, b in PALETTE)
+    return header + palette + bytes(rows)
+
+
+def write_bmp(path, canvas):
+    body = dib(canvas)
+    offset = 14 + 40 + 16 * 4
+    Path(path).write_bytes(struct.pack('<2sIHHI', b'BM', 14 + len(body), 0, 0, offset) + body)
+
+
+def write_ico(path, canvas):
+    mask_stride = ((canvas.width + 31) // 32) * 4
+    image = dib(canvas, 2) + bytes(mask_stride * canvas.height)  # every pixel opaque
+    directory = struct.pack('<HHH', 0, 1, 1)
+    entry = struct.pack('<BBBBHHII', canvas.width, canvas.height, 16, 0, 1, 4, len(image), 6 + 16)
+    Path(path).write_bytes(directory + entry + image)
+
+
+def write_png(path, canvas):
+    """The same picture as an 8-bit RGB PNG, for desktop icon themes."""
+    raw = b''.join(b'\0' + bytes(v for c in row for v in PALETTE[c]) for row in canvas.pixels)
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+    header = struct.pack('>IIBBBBB', canvas.width, canvas.height, 8, 2, 0, 0, 0)
+    Path(path).write_bytes(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+                           chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+DIGITS = {
+    '8': [" ## ", "#  #", "#  #", " ## ", "#  #", "#  #", " ## "],
+    '1': [" # ", "## ", " # ", " # ", " # ", " # ", "###"],
+    '0': [" ## ", "#  #", "#  #", "#  #", "#  #", "#  #", " ## "],
+}
+
+
+def main_icon():
+    c = Canvas(32, 32, SILVER)
+    c.rect(0, 0, 31, 1, WHITE)
+    c.rect(0, 0, 1, 31, WHITE)
+    c.rect(1, 30, 31, 31, GRAY)
+    c.rect(30, 1, 31, 31, GRAY)
+    c.line(0, 31, 31, 31, BLACK)
+    c.line(31, 0, 31, 31, BLACK)
+    c.pattern(4, 3, DIGITS['8'], BLACK, scale=2)
+    c.pattern(15, 15, DIGITS['1'], BLACK, scale=2)
+    c.pattern(22, 15, DIGITS['0'], BLACK, scale=2)
+    # A quarter turn from the right of the 8 down towards the 10.
+    for i in range(13):
+        t = i / 12 * math.pi / 2
+        c.rect(round(13 + 10 * math.sin(t)), round(4 + 8 * (1 - math.cos(t))),
+               round(13 + 10 * math.sin(t)) + 1, round(4 + 8 * (1 - math.cos(t))) + 1, RED)
+    c.pattern(20, 11, ["#####", " ### ", "  #  "], RED)
+    return c
+
+
+def bulb(lit):
+    c = Canvas(16, 16, OLIVE)
+    glass, base, rays, outline = (YELLOW, GRAY, YELLOW, BLACK) if lit else (OLIVE, OLIVE, OLIVE, GRAY)
+    for x0, y0, x1, y1 in [(8, 0, 8, 1), (1, 6, 2, 6), (14, 6, 15, 6), (3, 1, 4, 2), (13, 1, 12, 2)]:
+        c.line(x0, y0, x1, y1, rays)
+    c.disc(8, 7, 4.6, outline)
+    c.disc(8, 7, 3.6, glass)
+    c.rect(6, 11, 10, 14, outline)
+    c.rect(7, 11, 9, 13, base)
+    c.line(7, 12, 9, 12, outline)
+    if lit:
+        c.put(6, 5, WHITE)
+        c.put(7, 4, WHITE)
+    else:  # the greyed image: the shape's lit edge
+        c.line(11, 9, 11, 10, WHITE)
+        c.line(11, 14, 10, 15, WHITE)
+    return c
+
+
+def door(enabled):
+    c = Canvas(16, 16, OLIVE)
+    frame, inside, leaf = (BLACK, BLACK, TEAL) if enabled else (GRAY, OLIVE, OLIVE)
+    c.rect(6, 1, 13, 14, frame)
+    c.rect(7, 2, 12, 14, inside)
+    c.rect(3, 3, 5, 13, leaf)  # the leaf swung open towards the viewer
+    c.line(2, 4, 2, 15, frame)
+    c.line(3, 2, 6, 1, frame)
+    c.put(4, 8, YELLOW if enabled else WHITE)
+    c.line(0, 15, 15, 15, OLIVE)
+    return c
+
+
+def check(enabled):
+    c = Canvas(16, 16, OLIVE)
+    colour = GREEN if enabled else GRAY
+    c.line(2, 8, 6, 12, colour, width=2)
+    c.line(6, 12, 13, 3, colour, width=2)
+    if not enabled:
+        c.line(3, 10, 7, 14, WHITE)
+        c.line(8, 13, 14, 5, WHITE)
+    return c
+
+
+def pair(first, second):
+    c = Canvas(32, 16, OLIVE)
+    c.paste(first, 0, 0)
+    c.paste(second, 16, 0)
+    return c
+
+
+def about_picture():
+    """Dark, dithered: a glow in the upper left over a faint rolling texture."""
+    bayer = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
+    levels = [BLACK, NAVY, GRAY, SILVER, WHITE]
+    c = Canvas(240, 180, BLACK)
+    seed = 12345
+    for y in range(180):
+        for x in range(240):
+            seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+            noise = (seed >> 16) / 32768.0 - 0.5
+            glow = max(0.0, 1.0 - math.hypot(x - 20, y - 15) / 130.0) ** 2.6
+            texture = 0.035 * (1 + math.sin(x / 9.0 + math.sin(y / 13.0) * 2.0))
+            value = min(0.999, max(0.0, glow * 1.1 + texture * (1 - glow) + noise * 0.05))
+            scaled = value * (len(levels) - 1)
+            base = int(scaled)
+            threshold = (bayer[y % 4][x % 4] + 0.5) / 16.0
+            index = base + (1 if scaled - base > threshold else 0)
+            c.put(x, y, levels[min(index, len(levels) - 1)])
+    return c
+
+
+def main():
+    root = Path(__file__).resolve().parent.parent
+    write_ico(root / 'app/resources/mainicon.ico', main_icon())
+    write_png(root / 'app/desktop/ternavel.png', main_icon())
+    write_bmp(root / 'app/resources/apropos.bmp', pair(bulb(True), bulb(False)))
+    write_bmp(root / 'app/resources/about.bmp', about_picture())
+    write_bmp(root / 'platform/resources/close.bmp', pair(door(True), door(False)))
+    write_bmp(root / 'platform/resources/ok.bmp', pair(check(True), check(False)))
+
+
+if __name__ == '__main__':
+    main()

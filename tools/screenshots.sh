@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Screenshots of the main window (with a number typed) and of the About box,
+# taken under a virtual X server: build/screenshots/main.png, about.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${TERNAVEL:-build/dev/app/ternavel}
+out=build/screenshots
+mkdir -p "$out"
+
+if [ -z "${SCREENSHOTS_INSIDE_X:-}" ]; then
+    exec env SCREENSHOTS_INSIDE_X=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window() {  # the id of the window titled $1, once it is mapped
+    for _ in $(seq 50); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.1
+    done
+    echo "no window $1" >&2
+    exit 1
+}
+
+main=$(window Ternavel)
+sleep 0.3
+xdotool type --delay 30 "45 67 89 01"
+sleep 0.3
+import -window "$main" "$out/main.png"
+import -window root "$out/screen-main.png"
+
+xdotool key Tab Tab Tab space
+about=$(window "A propos")
+sleep 0.3
+import -window "$about" "$out/about.png"
+import -window root "$out/screen-about.png"
+xdotool key Return
+sleep 0.3
+# No window manager gives the focus back: hand it to the main window.
+xdotool windowfocus "$main"
+xdotool key alt+f
+wait "$pid"
+trap - EXIT
+echo "screenshots in $out"
