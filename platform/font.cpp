@@ -1,7 +1,7 @@
 #include "font.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "scaling.h"
+
 #include <cmath>
 
 namespace {
@@ -19,11 +19,6 @@ TFontStyles StylesOf(const TLogFont& logFont) {
 }
 
 }  // namespace
-
-int ScreenPixelsPerInch() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
-}
 
 TFont::TFont() : name_(QStringLiteral("MS Sans Serif")), height_(-MulDivRounded(8, ScreenPixelsPerInch(), kPointsPerInch)) {}
 

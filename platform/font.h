@@ -50,5 +50,3 @@ private:
     std::unique_ptr<TFontHandle> handle_;
 };
 
-// The screen's logical pixels per inch (96 when there is no screen).
-int ScreenPixelsPerInch();
