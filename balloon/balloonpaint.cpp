@@ -30,7 +30,8 @@ void PaintBalloonShape(TBitmap& canvas, Rect body, const TBalloonPoints& points,
                        TBalloonShape shape, TColor fill, TColor frame) {
     const TRegion region = CreateBalloonRegion(body, points, offset, shape);
     PaintRgn(canvas, region, fill);
-    FrameRgn(canvas, region, frame, 1, 1);
+    // A frame in the fill's colour adds no pixel.
+    if (frame != fill) FrameRgn(canvas, region, frame, 1, 1);
 }
 
 void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& caption) {

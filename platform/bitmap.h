@@ -5,6 +5,15 @@
 #include <QImage>
 #include <cstdint>
 
+// The rows of a bitmap's pixels for one drawing operation: valid until the
+// bitmap is next drawn on through Qt.
+template <typename Pixel>
+struct TPixelRows {
+    Pixel* bits;
+    qsizetype stride;  // in pixels
+    Pixel* operator[](int y) const { return bits + y * stride; }
+};
+
 class TBitmap {
 public:
     // Throws std::bad_alloc when the pixels cannot be had.
@@ -22,6 +31,12 @@ public:
         return reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y));
     }
     std::uint32_t Pixel(int x, int y) const { return Scanline(y)[x]; }
+    TPixelRows<std::uint32_t> Rows() {
+        return {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.bytesPerLine() / 4};
+    }
+    TPixelRows<const std::uint32_t> Rows() const {
+        return {reinterpret_cast<const std::uint32_t*>(image_.constBits()), image_.bytesPerLine() / 4};
+    }
     // The pixels as Qt sees them, for a QPainter or to show them on a window.
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }

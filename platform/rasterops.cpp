@@ -3,8 +3,12 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
+
+using Rows = TPixelRows<std::uint32_t>;
 
 Rect Clipped(Rect r, const TBitmap& b) {
     return {std::max<std::int16_t>(r.left, 0), std::max<std::int16_t>(r.top, 0),
@@ -12,15 +16,15 @@ Rect Clipped(Rect r, const TBitmap& b) {
             static_cast<std::int16_t>(std::min<int>(r.bottom, b.Height()))};
 }
 
-void FillRow(TBitmap& dst, int y, int x0, int x1, std::uint32_t pixel) {
-    if (y < 0 || y >= dst.Height()) return;
+void FillRow(const Rows& rows, int width, int height, int y, int x0, int x1, std::uint32_t pixel) {
+    if (y < 0 || y >= height) return;
     x0 = std::max(x0, 0);
-    x1 = std::min(x1, dst.Width());
-    if (x0 < x1) std::fill(dst.Scanline(y) + x0, dst.Scanline(y) + x1, pixel);
+    x1 = std::min(x1, width);
+    if (x0 < x1) std::fill(rows[y] + x0, rows[y] + x1, pixel);
 }
 
 template <typename Op>
-void CombineRows(std::uint32_t* d, const std::uint32_t* s, int n, Op op) {
+void CombineRow(std::uint32_t* d, const std::uint32_t* s, int n, Op op) {
     for (int i = 0; i < n; ++i) d[i] = op(d[i], s[i]);
 }
 
@@ -29,11 +33,12 @@ void CombineRows(std::uint32_t* d, const std::uint32_t* s, int n, Op op) {
 void FillRect(TBitmap& dst, Rect r, TColor color) {
     const Rect c = Clipped(r, dst);
     const std::uint32_t pixel = ColorToPixel(color);
-    for (int y = c.top; y < c.bottom; ++y) FillRow(dst, y, c.left, c.right, pixel);
+    const Rows rows = dst.Rows();
+    for (int y = c.top; y < c.bottom; ++y) FillRow(rows, dst.Width(), dst.Height(), y, c.left, c.right, pixel);
 }
 
 void SetPixel(TBitmap& dst, int x, int y, TColor color) {
-    if (x >= 0 && y >= 0 && x < dst.Width() && y < dst.Height()) dst.Scanline(y)[x] = ColorToPixel(color);
+    if (x >= 0 && y >= 0 && x < dst.Width() && y < dst.Height()) dst.Rows()[y][x] = ColorToPixel(color);
 }
 
 void BitBlt(TBitmap& dst, int x, int y, int width, int height, const TBitmap& src, int sx, int sy,
@@ -45,13 +50,16 @@ void BitBlt(TBitmap& dst, int x, int y, int width, int height, const TBitmap& sr
     y += skipY, sy += skipY, height -= skipY;
     width = std::min({width, dst.Width() - x, src.Width() - sx});
     height = std::min({height, dst.Height() - y, src.Height() - sy});
+    if (width <= 0) return;
+    const Rows d = dst.Rows();
+    const TPixelRows<const std::uint32_t> s = src.Rows();
     for (int row = 0; row < height; ++row) {
-        std::uint32_t* d = dst.Scanline(y + row) + x;
-        const std::uint32_t* s = src.Scanline(sy + row) + sx;
+        std::uint32_t* to = d[y + row] + x;
+        const std::uint32_t* from = s[sy + row] + sx;
         switch (rop) {
-        case SRCCOPY: std::memmove(d, s, sizeof(std::uint32_t) * std::max(width, 0)); break;
-        case SRCPAINT: CombineRows(d, s, width, [](std::uint32_t a, std::uint32_t b) { return a | b; }); break;
-        case SRCAND: CombineRows(d, s, width, [](std::uint32_t a, std::uint32_t b) { return a & b; }); break;
+        case SRCCOPY: std::memmove(to, from, sizeof(std::uint32_t) * width); break;
+        case SRCPAINT: CombineRow(to, from, width, std::bit_or<>()); break;
+        case SRCAND: CombineRow(to, from, width, std::bit_and<>()); break;
         }
     }
 }
@@ -67,21 +75,23 @@ void PatBlt(TBitmap& dst, Rect r, const TBitmap& pattern, TPatRop rop) {
     const Rect c = Clipped(r, dst);
     const int pw = pattern.Width();
     const int ph = pattern.Height();
-    if (pw <= 0 || ph <= 0) return;
-    for (int y = c.top; y < c.bottom; ++y) {
-        std::uint32_t* d = dst.Scanline(y);
-        const std::uint32_t* p = pattern.Scanline(y % ph);
-        int px = c.left % pw;
-        for (int x = c.left; x < c.right; ++x) {
-            d[x] &= p[px];
-            if (++px == pw) px = 0;
-        }
-    }
+    if (pw <= 0 || ph <= 0 || c.IsEmpty()) return;
+    // Each pattern row tiled across the rectangle once, so that rows AND straight through.
+    const int n = c.Width();
+    std::vector<std::uint32_t> tiled(static_cast<std::size_t>(n) * ph);
+    const TPixelRows<const std::uint32_t> p = pattern.Rows();
+    for (int py = 0; py < ph; ++py)
+        for (int i = 0, px = c.left % pw; i < n; ++i, px = px + 1 == pw ? 0 : px + 1)
+            tiled[py * n + i] = p[py][px];
+    const Rows d = dst.Rows();
+    for (int y = c.top; y < c.bottom; ++y)
+        CombineRow(d[y] + c.left, tiled.data() + (y % ph) * n, n, std::bit_and<>());
 }
 
 void PaintRgn(TBitmap& dst, const TRegion& rgn, TColor color) {
     const std::uint32_t pixel = ColorToPixel(color);
-    for (const TRun& run : rgn.Runs()) FillRow(dst, run.y, run.x0, run.x1, pixel);
+    const Rows rows = dst.Rows();
+    for (const TRun& run : rgn.Runs()) FillRow(rows, dst.Width(), dst.Height(), run.y, run.x0, run.x1, pixel);
 }
 
 void FrameRgn(TBitmap& dst, const TRegion& rgn, TColor color, int width, int height) {

@@ -12,10 +12,19 @@ int live_regions = 0;
 
 bool RunLess(const TRun& a, const TRun& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; }
 
+bool IsNormal(const std::vector<TRun>& runs) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (runs[i].x1 <= runs[i].x0) return false;
+        if (i > 0 && !(runs[i - 1].y < runs[i].y || runs[i - 1].x1 < runs[i].x0)) return false;
+    }
+    return true;
+}
+
 // Sorted runs with those of one row that touch or overlap merged.
 std::vector<TRun> Normalised(std::vector<TRun> runs) {
+    if (IsNormal(runs)) return runs;
     std::erase_if(runs, [](const TRun& r) { return r.x1 <= r.x0; });
-    if (!std::is_sorted(runs.begin(), runs.end(), RunLess)) std::sort(runs.begin(), runs.end(), RunLess);
+    std::sort(runs.begin(), runs.end(), RunLess);
     std::vector<TRun> out;
     out.reserve(runs.size());
     for (const TRun& r : runs) {
@@ -51,8 +60,29 @@ bool Keeps(TCombineMode mode, bool inA, bool inB) {
 
 using RunSpan = std::span<const TRun>;
 
+void CombineRuns(int y, TRun a, TRun b, TCombineMode mode, std::vector<TRun>& out) {
+    switch (mode) {
+    case RGN_AND: AppendRun(out, y, std::max(a.x0, b.x0), std::min(a.x1, b.x1)); break;
+    case RGN_DIFF:
+        AppendRun(out, y, a.x0, std::min(a.x1, b.x0));
+        AppendRun(out, y, std::max(a.x0, b.x1), a.x1);
+        break;
+    case RGN_OR:
+        if (b.x0 < a.x0) std::swap(a, b);
+        AppendRun(out, y, a.x0, a.x1);
+        AppendRun(out, y, std::max(a.x1, b.x0), std::max(a.x1, b.x1));
+        break;
+    }
+}
+
 // Sweeps one row of a and of b from boundary to boundary.
 void CombineRow(int y, RunSpan a, RunSpan b, TCombineMode mode, std::vector<TRun>& out) {
+    // Most rows of a balloon hold one run or none: no sweep for them.
+    if (a.empty() || b.empty()) {
+        if (Keeps(mode, !a.empty(), !b.empty())) out.insert(out.end(), a.empty() ? b.begin() : a.begin(), a.empty() ? b.end() : a.end());
+        return;
+    }
+    if (a.size() == 1 && b.size() == 1) return CombineRuns(y, a[0], b[0], mode, out);
     constexpr int kNone = std::numeric_limits<int>::max();
     std::size_t i = 0;
     std::size_t j = 0;
@@ -180,21 +210,35 @@ TRegion CombineRgn(const TRegion& a, const TRegion& b, TCombineMode mode) {
 }
 
 TRegion FrameRegion(const TRegion& r, int width, int height) {
-    TRegion inner = r;
-    const auto keep_where_moved = [&](int dx, int dy) {
-        TRegion moved = r;
-        moved.Offset(dx, dy);
-        inner = CombineRgn(inner, moved, RGN_AND);
+    const std::vector<TRun>& runs = r.Runs();
+    if (runs.empty()) return TRegion();
+    const int top = runs.front().y;
+    const int bottom = runs.back().y + 1;
+    // Where each row's runs start, and end.
+    std::vector<std::size_t> rowStart(bottom - top + 1, runs.size());
+    for (std::size_t i = runs.size(); i-- > 0;) rowStart[runs[i].y - top] = i;
+    for (int y = bottom - top - 1; y >= 0; --y) rowStart[y] = std::min(rowStart[y], rowStart[y + 1]);
+    const auto row = [&](int y) {
+        if (y < top || y >= bottom) return RunSpan();
+        return RunSpan(runs.data() + rowStart[y - top], rowStart[y - top + 1] - rowStart[y - top]);
     };
-    for (int k = 1; k <= width; ++k) {
-        keep_where_moved(-k, 0);
-        keep_where_moved(k, 0);
+    std::vector<TRun> out;
+    std::vector<TRun> inner;
+    std::vector<TRun> next;
+    for (int y = top; y < bottom; ++y) {
+        // The row's pixels whose neighbours within width and height are all in r.
+        inner.clear();
+        for (const TRun& run : row(y)) AppendRun(inner, y, run.x0 + width, run.x1 - width);
+        for (int k = 1; k <= height; ++k) {
+            for (int other : {y - k, y + k}) {
+                next.clear();
+                CombineRow(y, inner, row(other), RGN_AND, next);
+                inner.swap(next);
+            }
+        }
+        CombineRow(y, row(y), inner, RGN_DIFF, out);
     }
-    for (int k = 1; k <= height; ++k) {
-        keep_where_moved(0, -k);
-        keep_where_moved(0, k);
-    }
-    return CombineRgn(r, inner, RGN_DIFF);
+    return TRegion(std::move(out));
 }
 
 QRegion ToQRegion(const TRegion& r) {
