@@ -91,7 +91,9 @@ void PatBlt(TBitmap& dst, Rect r, const TBitmap& pattern, TPatRop rop) {
 void PaintRgn(TBitmap& dst, const TRegion& rgn, TColor color) {
     const std::uint32_t pixel = ColorToPixel(color);
     const Rows rows = dst.Rows();
-    for (const TRun& run : rgn.Runs()) FillRow(rows, dst.Width(), dst.Height(), run.y, run.x0, run.x1, pixel);
+    const int w = dst.Width();
+    const int h = dst.Height();
+    for (const TRun& run : rgn.Runs()) FillRow(rows, w, h, run.y, run.x0, run.x1, pixel);
 }
 
 void FrameRgn(TBitmap& dst, const TRegion& rgn, TColor color, int width, int height) {

@@ -170,6 +170,7 @@ TRegion CreatePolygonRgn(std::span<const Point> points) {
     const auto [lo, hi] = std::minmax_element(points.begin(), points.end(),
                                               [](Point a, Point b) { return a.y < b.y; });
     std::vector<TRun> runs;
+    runs.reserve(hi->y - lo->y);
     std::vector<long> crossings;
     for (int y = lo->y; y < hi->y; ++y) {
         const long centre2 = 2L * y + 1;  // twice the row's centre line
@@ -226,6 +227,17 @@ TRegion FrameRegion(const TRegion& r, int width, int height) {
     std::vector<TRun> inner;
     std::vector<TRun> next;
     for (int y = top; y < bottom; ++y) {
+        const RunSpan here = row(y);
+        const RunSpan above = row(y - 1);
+        const RunSpan below = row(y + 1);
+        if (height == 1 && here.size() == 1 && above.size() == 1 && below.size() == 1) {
+            // Rows of one run each, as most of a balloon's: the inner run directly.
+            const int x0 = std::max({here[0].x0 + width, int{above[0].x0}, int{below[0].x0}});
+            const int x1 = std::min({here[0].x1 - width, int{above[0].x1}, int{below[0].x1}});
+            CombineRuns(y, here[0], TRun{static_cast<std::int16_t>(y), Clamp16(x0), Clamp16(std::max(x0, x1))},
+                        RGN_DIFF, out);
+            continue;
+        }
         // The row's pixels whose neighbours within width and height are all in r.
         inner.clear();
         for (const TRun& run : row(y)) AppendRun(inner, y, run.x0 + width, run.x1 - width);
