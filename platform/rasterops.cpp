@@ -24,7 +24,7 @@ void FillRow(const Rows& rows, int width, int height, int y, int x0, int x1, std
 }
 
 template <typename Op>
-void CombineRow(std::uint32_t* d, const std::uint32_t* s, int n, Op op) {
+void CombineRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, Op op) {
     for (int i = 0; i < n; ++i) d[i] = op(d[i], s[i]);
 }
 

@@ -79,7 +79,8 @@ void CombineRuns(int y, TRun a, TRun b, TCombineMode mode, std::vector<TRun>& ou
 void CombineRow(int y, RunSpan a, RunSpan b, TCombineMode mode, std::vector<TRun>& out) {
     // Most rows of a balloon hold one run or none: no sweep for them.
     if (a.empty() || b.empty()) {
-        if (Keeps(mode, !a.empty(), !b.empty())) out.insert(out.end(), a.empty() ? b.begin() : a.begin(), a.empty() ? b.end() : a.end());
+        const RunSpan only = a.empty() ? b : a;
+        if (Keeps(mode, !a.empty(), !b.empty())) out.insert(out.end(), only.begin(), only.end());
         return;
     }
     if (a.size() == 1 && b.size() == 1) return CombineRuns(y, a[0], b[0], mode, out);
@@ -200,10 +201,22 @@ TRegion CombineRgn(const TRegion& a, const TRegion& b, TCombineMode mode) {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < ra.size() || j < rb.size()) {
-        const int y = std::min(i < ra.size() ? ra[i].y : INT16_MAX, j < rb.size() ? rb[j].y : INT16_MAX);
-        const RunSpan rowA = i < ra.size() ? RowAt(ra, i, y) : RunSpan();
-        const RunSpan rowB = j < rb.size() ? RowAt(rb, j, y) : RunSpan();
-        CombineRow(y, rowA, rowB, mode, out);
+        const int ya = i < ra.size() ? ra[i].y : INT16_MAX + 1;
+        const int yb = j < rb.size() ? rb[j].y : INT16_MAX + 1;
+        if (ya != yb) {
+            // Rows that only one side has go over in one stretch.
+            const bool fromA = ya < yb;
+            const std::vector<TRun>& from = fromA ? ra : rb;
+            std::size_t& k = fromA ? i : j;
+            std::size_t end = k;
+            while (end < from.size() && from[end].y < (fromA ? yb : ya)) ++end;
+            if (Keeps(mode, fromA, !fromA)) out.insert(out.end(), from.begin() + k, from.begin() + end);
+            k = end;
+            continue;
+        }
+        const RunSpan rowA = RowAt(ra, i, ya);
+        const RunSpan rowB = RowAt(rb, j, ya);
+        CombineRow(ya, rowA, rowB, mode, out);
         i += rowA.size();
         j += rowB.size();
     }
