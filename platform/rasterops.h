@@ -22,7 +22,8 @@ enum TPatRop : std::uint32_t {
 
 void FillRect(TBitmap& dst, Rect r, TColor color);
 void SetPixel(TBitmap& dst, int x, int y, TColor color);
-// The width x height block of src at (sx, sy) combined by rop into dst at (x, y).
+// The width x height block of src at (sx, sy) combined by rop into dst at (x, y);
+// only SRCCOPY may take dst itself as src.
 void BitBlt(TBitmap& dst, int x, int y, int width, int height, const TBitmap& src, int sx, int sy,
             TRop rop);
 // A plain copy of srcRect of src into dstRect of dst; both rectangles have one size.
