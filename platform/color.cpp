@@ -28,3 +28,9 @@ QColor ColorToQColor(TColor color) {
 TColor ColorFromQColor(const QColor& color) {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
+
+std::uint32_t ColorToPixel(TColor color) {
+    if (color < 0) return ColorToQColor(color).rgb();
+    const auto c = static_cast<std::uint32_t>(color);
+    return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}

@@ -36,3 +36,5 @@ constexpr TColor clInfoBk = SystemColor(24);
 QColor ColorToQColor(TColor color);
 // The 0x00BBGGRR form of a drawn colour.
 TColor ColorFromQColor(const QColor& color);
+// The 32-bit pixel (0xFFRRGGBB) that draws a colour.
+std::uint32_t ColorToPixel(TColor color);

@@ -1,0 +1,26 @@
+#pragma once
+// Where the body, the pointer and the caption lie in a balloon window, and the
+// balloon's region, as pure functions of the window's size, the shadow depth,
+// the shape and the pointer corner.
+#include <array>
+
+#include "balloon/balloontypes.h"
+#include "platform/rect.h"
+#include "platform/region.h"
+
+// The pointer triangle, its tip first, then the base point nearer the tip.
+using TBalloonPoints = std::array<Point, 3>;
+
+struct TBalloonLayout {
+    Rect TextRect;
+    Rect BodyRect;
+    TBalloonPoints Points;
+};
+
+// The layout of a width x height window whose pointer tip sits in the window
+// corner opposite corner.
+TBalloonLayout CalcBalloonLayout(int width, int height, TShadowDepth depth, TBalloonPosition corner);
+
+// The union of body (rounded by 18 x 18 ellipses for bsRoundRect) and pointer,
+// moved offset pixels right and down when offset is greater than 0.
+TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset, TBalloonShape shape);

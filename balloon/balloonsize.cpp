@@ -1,0 +1,32 @@
+#include "balloonsize.h"
+
+#include <algorithm>
+
+#include "platform/drawtext.h"
+
+namespace {
+
+constexpr int kDecoration = 33;
+constexpr int kHeightDecoration = 38;
+constexpr int kMinWidth = 59;
+
+}  // namespace
+
+int BalloonTextWidth(int cursorX, int screenLeft, int screenWidth, TShadowDepth depth,
+                     int maxWidthPixels) {
+    const int room = std::max(cursorX - screenLeft, screenLeft + screenWidth - cursorX);
+    return std::min(maxWidthPixels, room) - (depth + kDecoration);
+}
+
+TBalloonSize BalloonSizeForText(Rect measured, TShadowDepth depth) {
+    return {std::max(measured.right + depth + kDecoration, kMinWidth),
+            measured.bottom + depth + kHeightDecoration};
+}
+
+TBalloonSize CalcBalloonSize(const QFont& font, const QString& caption, int cursorX, int screenLeft,
+                             int screenWidth, TShadowDepth depth, int maxWidthPixels) {
+    const int width = BalloonTextWidth(cursorX, screenLeft, screenWidth, depth, maxWidthPixels);
+    const Rect limit{0, 0, static_cast<std::int16_t>(width), 0};
+    return BalloonSizeForText(CalcTextRect(font, caption, limit, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX),
+                              depth);
+}

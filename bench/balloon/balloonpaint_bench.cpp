@@ -1,0 +1,87 @@
+// One paint of a shaded 200 x 100 balloon against one paint of the standard
+// hint window (fill, border, word-wrapped text) of the same caption and size.
+#include <QGuiApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "balloon/balloonpaint.h"
+#include "balloon/shadepattern.h"
+#include "platform/exitprocs.h"
+#include "platform/rasterops.h"
+
+namespace {
+
+constexpr int kW = 200;
+constexpr int kH = 100;
+const QString kCaption = QStringLiteral("Tapez l'ancien numéro\nà huit chiffres");
+
+QFont CaptionFont() {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(13);
+    return font;
+}
+
+void BM_BalloonPaint(benchmark::State& state) {
+    TBalloonLook look;
+    look.ShadowDepth = 8;
+    look.ShadowStyle = ssShaded;
+    look.Corner = bpBelowRight;
+    look.FillColor = 0x0080FFFF;
+    look.FrameColor = clBlack;
+    look.Font = CaptionFont();
+    TBitmap surface(kW, kH);
+    FillRect(surface, {0, 0, kW, kH}, clTeal);
+    for (auto _ : state) {
+        PaintBalloon(surface, look, kCaption);
+        benchmark::DoNotOptimize(surface.Scanline(0));
+    }
+}
+BENCHMARK(BM_BalloonPaint);
+
+void BM_StandardHintPaint(benchmark::State& state) {
+    QImage window(kW, kH, QImage::Format_RGB32);
+    const QFont font = CaptionFont();
+    for (auto _ : state) {
+        QPainter painter(&window);
+        painter.setFont(font);
+        painter.fillRect(window.rect(), QColor(255, 255, 128));
+        painter.setPen(Qt::black);
+        painter.drawRect(window.rect().adjusted(0, 0, -1, -1));
+        painter.drawText(window.rect().adjusted(2, 2, -2, -2), Qt::TextWordWrap, kCaption);
+        painter.end();
+        benchmark::DoNotOptimize(window.constBits());
+    }
+}
+BENCHMARK(BM_StandardHintPaint);
+
+// Keeps each benchmark's time per paint for the closing ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    CreateShadePattern();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    RunExitProcs();
+    const double standard = reporter.times["BM_StandardHintPaint"];
+    if (standard > 0)
+        std::printf("balloon paint ratio over standard hint window: %.2f\n",
+                    reporter.times["BM_BalloonPaint"] / standard);
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include "balloon/balloongeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    int width, height;
+    TShadowDepth depth;
+    TBalloonPosition corner;
+    Rect body;
+    TBalloonPoints points;
+    Rect text;
+};
+
+class BalloonLayout : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(BalloonLayout, PlacesBodyPointerAndText) {
+    const LayoutCase& c = GetParam();
+    const TBalloonLayout layout = CalcBalloonLayout(c.width, c.height, c.depth, c.corner);
+    EXPECT_EQ(layout.BodyRect, c.body);
+    EXPECT_EQ(layout.Points, c.points);
+    EXPECT_EQ(layout.TextRect, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, BalloonLayout,
+    testing::Values(
+        LayoutCase{"AboveLeft", 100, 60, 8, bpAboveLeft, {0, 0, 77, 33}, {{{92, 52}, {71, 32}, {51, 32}}}, {9, 9, 68, 24}},
+        LayoutCase{"AboveRight", 100, 60, 8, bpAboveRight, {15, 0, 92, 33}, {{{0, 52}, {21, 32}, {41, 32}}}, {24, 9, 83, 24}},
+        LayoutCase{"BelowLeft", 100, 60, 8, bpBelowLeft, {0, 19, 77, 52}, {{{92, 0}, {71, 19}, {51, 19}}}, {9, 28, 68, 43}},
+        LayoutCase{"BelowRight", 100, 60, 8, bpBelowRight, {15, 19, 92, 52}, {{{0, 0}, {21, 19}, {41, 19}}}, {24, 28, 83, 43}},
+        LayoutCase{"SmallestNoShadow", 59, 57, 0, bpAboveLeft, {0, 0, 44, 38}, {{{59, 57}, {38, 37}, {18, 37}}}, {9, 9, 35, 29}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const Rect kBody{15, 19, 92, 52};
+const TBalloonPoints kPoints{{{0, 0}, {21, 19}, {41, 19}}};
+
+struct OffsetCase {
+    const char* name;
+    int offset;
+    int moved;
+};
+
+class BalloonRegionOffset : public testing::TestWithParam<OffsetCase> {};
+
+TEST_P(BalloonRegionOffset, MovesOnlyForAPositiveOffset) {
+    for (TBalloonShape shape : {bsRoundRect, bsRectangle}) {
+        Rect body = kBody;
+        TBalloonPoints points = kPoints;
+        TRegion expected = CreateBalloonRegion(body, points, 0, shape);
+        expected.Offset(GetParam().moved, GetParam().moved);
+        EXPECT_EQ(CreateBalloonRegion(body, points, GetParam().offset, shape).Runs(), expected.Runs());
+        EXPECT_EQ(body, kBody);
+        EXPECT_EQ(points, kPoints);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, BalloonRegionOffset,
+                         testing::Values(OffsetCase{"Shadow", 8, 8}, OffsetCase{"Zero", 0, 0},
+                                         OffsetCase{"Negative", -3, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With the pointer up from the body's top row, rows from 19 on are the body
+// and rows above it the pointer.
+struct ShapeCase {
+    const char* name;
+    TBalloonShape shape;
+    int ellipse;
+};
+
+class BalloonRegionShape : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(BalloonRegionShape, IsBodyAndPointerJoined) {
+    const TRegion r = CreateBalloonRegion(kBody, kPoints, 0, GetParam().shape);
+    const TRegion body = CombineRgn(r, CreateRectRgn(0, 19, 100, 60), RGN_AND);
+    const TRegion pointer = CombineRgn(r, CreateRectRgn(0, 0, 100, 19), RGN_AND);
+    const int e = GetParam().ellipse;
+    EXPECT_EQ(body.Runs(), CreateRoundRectRgn(15, 19, 92, 52, e, e).Runs());
+    EXPECT_EQ(pointer.Runs(), CreatePolygonRgn(kPoints).Runs());
+    for (const Point corner : {Point{15, 19}, Point{91, 19}, Point{15, 51}, Point{91, 51}})
+        EXPECT_EQ(r.Contains(corner.x, corner.y), GetParam().shape == bsRectangle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BalloonRegionShape,
+                         testing::Values(ShapeCase{"SquareCornersExact", bsRectangle, 0},
+                                         ShapeCase{"RoundedCornersCut", bsRoundRect, 18}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
