@@ -16,6 +16,7 @@
 #include "platform/fontsubstitutes.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
+#include "support/restmouse.h"
 
 namespace {
 
@@ -60,10 +61,6 @@ QStringList WrittenProperties(const QString& form) {
     return properties;
 }
 
-void RestMouseOver(QWidget* control) {
-    QTest::mouseMove(control, control->rect().center() + QPoint(1, 0));
-    QTest::mouseMove(control, control->rect().center());
-}
 
 }  // namespace
 
