@@ -1,6 +1,8 @@
 // Ternavel: converts an old French telephone number into the number to dial
 // since 18 October 1996.
 #include "about.h"
+#include "balloon/balloonhint.h"
+#include "balloon/syshint.h"
 #include "dialogue.h"
 #include "platform/application.h"
 #include "platform/exitprocs.h"
@@ -13,10 +15,13 @@ int main(int argc, char** argv) {
     InstallFontSubstitutes();
     SetApplicationVersion();
 
-    // The program's own units, in this order:
-    // SysHint's start-up goes here,
+    // The program's own units, in this order: SysHint,
+    InitSysHint();
     // then the balloon unit's.
     // The short-string routines need none.
+
+    // The component classes the forms name.
+    RegisterBalloonHint();
 
     Application->SetTitle(QStringLiteral("Ternavel"));
     Application->CreateForm(Principale);

@@ -11,6 +11,7 @@
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
 #include "support/applicationtestmain.h"
+#include "support/restmouse.h"
 
 namespace {
 
@@ -228,8 +229,7 @@ private slots:
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTest::mouseMove(ancien, ancien->rect().center() + QPoint(1, 0));
-        QTest::mouseMove(ancien, ancien->rect().center());
+        RestMouseOver(ancien);
         auto* window = qobject_cast<TBalloonHintWindow*>(Application->HintWindow());
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());
