@@ -2,6 +2,7 @@
 
 #include "scaling.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -62,7 +63,11 @@ void TFont::SetHandle(HFONT handle) {
 }
 
 QFont TFont::ToQFont() const {
+    // Asking for the installed substitutes directly spares Qt a failed lookup
+    // of the designed face and the fallback list it then builds.
+    const QStringList substitutes = QFont::substitutes(name_);
     QFont font(name_);
+    if (!substitutes.isEmpty()) font.setFamilies(substitutes);
     if (height_ < 0) font.setPixelSize(-height_);
     else if (height_ > 0) font.setPointSize(height_);
     font.setBold(style_ & fsBold);

@@ -159,14 +159,17 @@ void TimeKeys(QLineEdit* source, QLineEdit* target, std::vector<double>& ns) {
     source->clear();
 }
 
-// The yardstick: two plain line edits of the same sizes, the second as
-// disabled as the new-number box, a slot copying the text across.
+// The yardstick: two plain line edits of the same sizes and fonts, the second
+// as disabled as the new-number box, a slot copying the text across; what
+// differs is the program's own work.
 class TBarePair : public QWidget {
 public:
     TBarePair() {
         resize(Principale->size());
         source.setGeometry(Principale->Ancien->geometry());
         target.setGeometry(Principale->Nouveau->geometry());
+        source.setFont(Principale->Ancien->font());
+        target.setFont(Principale->Nouveau->font());
         target.setEnabled(false);
         connect(&source, &QLineEdit::textChanged, &target, [this](const QString& text) {
             target.setText(text);
