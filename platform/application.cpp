@@ -1,11 +1,11 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QPixmap>
 #include <QWidget>
 
+#include "dib.h"
 #include "hintmachinery.h"
 
 TApplication* Application = nullptr;
@@ -13,14 +13,12 @@ TApplication* Application = nullptr;
 namespace {
 // The program's icon, when its resources carry one.
 constexpr const char* kMainIcon = ":/MAINICON";
-// Its name has no suffix: saying the format spares the MIME database and
-// every image handler's probe at start-up.
-constexpr const char* kMainIconFormat = "ICO";
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : qapp_(new QApplication(argc, argv)) {
     Application = this;
-    if (QFile::exists(kMainIcon)) QApplication::setWindowIcon(QIcon(QPixmap(kMainIcon, kMainIconFormat)));
+    const QImage icon = LoadIconFile(kMainIcon);
+    if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     hints_ = new THintMachinery(this);
 }
 

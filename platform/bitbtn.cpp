@@ -4,6 +4,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "dib.h"
 #include "form.h"
 
 namespace {
@@ -35,7 +36,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
     const TKindLook look = KindLook(kind);
     if (look.caption) {
         setText(QString::fromUtf8(look.caption));
-        glyph_ = QImage(QString::fromLatin1(look.glyph));
+        glyph_ = LoadBitmapFile(QString::fromLatin1(look.glyph));
         numGlyphs_ = 2;
         UpdateImages();
     }

@@ -14,6 +14,7 @@
 #include "componentregistry.h"
 #include "controlfont.h"
 #include "controlhint.h"
+#include "dib.h"
 #include "font.h"
 #include "form.h"
 
@@ -129,7 +130,7 @@ private:
             const QString text = xml_.readElementText();
             if (type == u"number") result.value = text.toInt();
             else if (type == u"bool") result.value = text == u"true";
-            else if (type == u"pixmap") result.value = QImage(text);
+            else if (type == u"pixmap") result.value = LoadBitmapFile(text);
             else result.value = text;
             if (type == u"cstring") result.kind = TValueKind::Reference;
             if (type == u"slot") result.kind = TValueKind::Handler;

@@ -1,0 +1,72 @@
+// The program's own bitmap reader against Qt's image readers, on the
+// pictures the program ships, and on data it must refuse.
+#include <QFile>
+#include <QImage>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include "platform/dib.h"
+
+class TestDib : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bitmapsReadAsQtReadsThem_data() {
+        QTest::addColumn<QString>("path");
+        const QString root = QStringLiteral(TERNAVEL_SOURCE_DIR);
+        QTest::newRow("about picture") << root + "/app/resources/about.bmp";
+        QTest::newRow("about glyph") << root + "/app/resources/apropos.bmp";
+        QTest::newRow("close glyph") << root + "/platform/resources/close.bmp";
+        QTest::newRow("ok glyph") << root + "/platform/resources/ok.bmp";
+    }
+    void bitmapsReadAsQtReadsThem() {
+        QFETCH(QString, path);
+        const QImage ours = LoadBitmapFile(path);
+        const QImage qts = QImage(path, "BMP").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!ours.isNull());
+        QCOMPARE(ours, qts);
+    }
+
+    void iconKeepsItsColoursAndMask() {
+        const QString path = QStringLiteral(TERNAVEL_SOURCE_DIR "/app/resources/mainicon.ico");
+        const QImage ours = LoadIconFile(path);
+        const QImage qts = QImage(path, "ICO").convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(ours.size(), QSize(32, 32));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb a = ours.pixel(x, y), b = qts.pixel(x, y);
+                QCOMPARE(qAlpha(a), qAlpha(b));
+                if (qAlpha(a)) QCOMPARE(a, b);
+            }
+    }
+
+    void malformedDataGivesNoImage_data() {
+        QTest::addColumn<QByteArray>("data");
+        const QString path = QStringLiteral(TERNAVEL_SOURCE_DIR "/app/resources/about.bmp");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a bitmap") << QByteArray("PK") + whole.mid(2);
+        QTest::newRow("cut in its bits") << whole.left(whole.size() - 1);
+        QTest::newRow("cut in its header") << whole.left(30);
+        QByteArray compressed = whole;
+        compressed[14 + 16] = 2;  // run-length encoded
+        QTest::newRow("compressed") << compressed;
+        QByteArray huge = whole;
+        huge[14 + 5] = 0x7f;  // a width far beyond any picture
+        QTest::newRow("huge width") << huge;
+    }
+    void malformedDataGivesNoImage() {
+        QFETCH(QByteArray, data);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(data);
+        file.close();
+        QVERIFY(LoadBitmapFile(file.fileName()).isNull());
+        QVERIFY(LoadIconFile(file.fileName()).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDib)
+#include "dib_test.moc"
