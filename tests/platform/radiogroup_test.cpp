@@ -68,4 +68,4 @@ private slots:
 };
 
 QTEST_MAIN(TestRadioGroup)
-#include "test_radiogroup.moc"
+#include "radiogroup_test.moc"

@@ -148,4 +148,4 @@ void NoStartUp() {}
 }  // namespace
 
 TERNAVEL_APPLICATION_TEST_MAIN(TestHintMachinery, NoStartUp)
-#include "tst_hintmachinery.moc"
+#include "hintmachinery_test.moc"

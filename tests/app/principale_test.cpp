@@ -306,4 +306,4 @@ int main(int argc, char** argv) {
     return failures;
 }
 
-#include "test_principale.moc"
+#include "principale_test.moc"

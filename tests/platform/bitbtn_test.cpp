@@ -70,4 +70,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_bitbtn.moc"
+#include "bitbtn_test.moc"

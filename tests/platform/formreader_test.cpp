@@ -124,4 +124,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_formreader.moc"
+#include "formreader_test.moc"
