@@ -1,6 +1,7 @@
 // Ternavel: converts an old French telephone number into the number to dial
 // since 18 October 1996.
 #include "about.h"
+#include "balloon/shadepattern.h"
 #include "dialogue.h"
 #include "platform/application.h"
 #include "platform/exitprocs.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     // The program's own units, in this order:
     // SysHint's start-up goes here,
     // then the balloon unit's.
+    CreateShadePattern();
     // The short-string routines need none.
 
     Application->SetTitle(QStringLiteral("Ternavel"));

@@ -7,6 +7,7 @@
 
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
+#include "balloon/shadepattern.h"
 #include "platform/controlhint.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
@@ -242,5 +243,15 @@ private slots:
     }
 };
 
-TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHint, InitSysHint)
+namespace {
+
+// The program's own units, as main starts them.
+void StartBalloonUnits() {
+    InitSysHint();
+    CreateShadePattern();
+}
+
+}  // namespace
+
+TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHint, StartBalloonUnits)
 #include "tst_balloonhint.moc"
