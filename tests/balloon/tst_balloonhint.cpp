@@ -7,11 +7,11 @@
 
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
-#include "balloon/shadepattern.h"
 #include "platform/controlhint.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
 #include "support/applicationtestmain.h"
+#include "support/balloonunits.h"
 
 namespace {
 
@@ -242,16 +242,6 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 };
-
-namespace {
-
-// The program's own units, as main starts them.
-void StartBalloonUnits() {
-    InitSysHint();
-    CreateShadePattern();
-}
-
-}  // namespace
 
 TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHint, StartBalloonUnits)
 #include "tst_balloonhint.moc"
