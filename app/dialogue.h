@@ -4,6 +4,7 @@
 // the creation of the main window on.
 #include <cstdint>
 
+#include "balloon/balloonhint.h"
 #include "platform/bevel.h"
 #include "platform/bitbtn.h"
 #include "platform/edit.h"
@@ -19,7 +20,7 @@ class TPrincipale : public TForm {
     Q_PROPERTY(TEdit* Nouveau MEMBER Nouveau)
     Q_PROPERTY(TBitBtn* Fermer MEMBER Fermer)
     Q_PROPERTY(TRadioGroup* OrigineGroup MEMBER OrigineGroup)
-    // BalloonHint1 (TBalloonHint) comes here.
+    Q_PROPERTY(TBalloonHint* BalloonHint1 MEMBER BalloonHint1)
     Q_PROPERTY(TBevel* Encadre MEMBER Encadre)
     Q_PROPERTY(TBitBtn* Apropos MEMBER Apropos)
 
@@ -32,7 +33,7 @@ public:
     TEdit* Nouveau = nullptr;
     TBitBtn* Fermer = nullptr;
     TRadioGroup* OrigineGroup = nullptr;
-    // BalloonHint1 comes here.
+    TBalloonHint* BalloonHint1 = nullptr;
     TBevel* Encadre = nullptr;
     TBitBtn* Apropos = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "balloonhintwindow.h"
 #include "platform/application.h"
+#include "platform/componentregistry.h"
 #include "platform/hintwindow.h"
 
 TBalloonHint::TBalloonHint(QObject* owner) : TBalloonBase(owner) {
@@ -21,4 +22,10 @@ void TBalloonHint::SetActive(bool active) {
     Application->SetShowHint(false);
     HintWindowClass = active ? &TBalloonHintWindow::staticMetaObject : &THintWindow::staticMetaObject;
     Application->SetShowHint(showHint);
+}
+
+void RegisterBalloonHint() {
+    RegisterComponentClass(QStringLiteral("TBalloonHint"), [](QWidget* parent) -> QObject* {
+        return new TBalloonHint(parent);
+    });
 }

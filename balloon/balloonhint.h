@@ -22,3 +22,6 @@ public:
 private:
     bool active_ = false;
 };
+
+// Lets form descriptions make TBalloonHint by its class name.
+void RegisterBalloonHint();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 
 #include "hintmachinery.h"
@@ -12,11 +13,14 @@ TApplication* Application = nullptr;
 namespace {
 // The program's icon, when its resources carry one.
 constexpr const char* kMainIcon = ":/MAINICON";
+// Its name has no suffix: saying the format spares the MIME database and
+// every image handler's probe at start-up.
+constexpr const char* kMainIconFormat = "ICO";
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : qapp_(new QApplication(argc, argv)) {
     Application = this;
-    if (QFile::exists(kMainIcon)) QApplication::setWindowIcon(QIcon(kMainIcon));
+    if (QFile::exists(kMainIcon)) QApplication::setWindowIcon(QIcon(QPixmap(kMainIcon, kMainIconFormat)));
     hints_ = new THintMachinery(this);
 }
 

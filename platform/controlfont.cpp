@@ -4,19 +4,15 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "font.h"
 #include "scaling.h"
 
-void SetControlFont(QWidget* control, const TFontSpec& spec, const TScaling& scaling) {
-    QFont font(spec.Name);
-    if (spec.Height < 0)
-        font.setPixelSize(scaling.Scale(-spec.Height));
-    else if (spec.Height > 0)
-        font.setPointSize(spec.Height);  // points already follow the screen
-    font.setBold(spec.Bold);
-    font.setItalic(spec.Italic);
-    control->setFont(font);
+void SetControlFont(QWidget* control, const TFont& font, const TScaling& scaling) {
+    QFont shown = font.ToQFont();
+    if (font.Height() < 0) shown.setPixelSize(scaling.Scale(-font.Height()));
+    control->setFont(shown);
     QPalette palette = control->palette();
-    const QColor color = ColorToQColor(spec.Color);
+    const QColor color = ColorToQColor(font.Color());
     // Disabled text keeps the style's greyed colour.
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})

@@ -1,22 +1,9 @@
 #pragma once
-// A designed font: face, height (negative: character height in pixels,
-// positive: points), colour and style, as a form description stores it.
-#include <QMetaType>
-#include <QString>
-
-#include "color.h"
-
+// How a control shows a designed font.
 class QWidget;
+class TFont;
 class TScaling;
 
-struct TFontSpec {
-    QString Name;
-    int Height = 0;
-    TColor Color = clWindowText;
-    bool Bold = false;
-    bool Italic = false;
-};
-Q_DECLARE_METATYPE(TFontSpec)
-
-// Gives a control the font scaled to the screen, and the colour for its text.
-void SetControlFont(QWidget* control, const TFontSpec& font, const TScaling& scaling);
+// Gives control the font, its pixel heights scaled from the design resolution
+// to the screen (points already follow it), and the font's colour for its text.
+void SetControlFont(QWidget* control, const TFont& font, const TScaling& scaling);

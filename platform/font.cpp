@@ -32,7 +32,9 @@ void TFont::SetHeight(int height) {
     height_ = height;
 }
 
-int TFont::Size() const { return -MulDivRounded(height_, kPointsPerInch, ScreenPixelsPerInch()); }
+int TFont::Size() const {
+    return height_ > 0 ? height_ : -MulDivRounded(height_, kPointsPerInch, ScreenPixelsPerInch());
+}
 
 void TFont::SetSize(int points) { SetHeight(-MulDivRounded(points, ScreenPixelsPerInch(), kPointsPerInch)); }
 
@@ -54,14 +56,15 @@ void TFont::SetHandle(HFONT handle) {
     if (!handle || handle == handle_.get()) return;
     const TLogFont& logFont = handle->LogFont();
     name_ = QString::fromLatin1(logFont.FaceName.data(), qstrnlen(logFont.FaceName.data(), logFont.FaceName.size()));
-    height_ = logFont.Height;
+    height_ = -std::abs(logFont.Height);
     style_ = StylesOf(logFont);
     handle_.reset(handle);
 }
 
 QFont TFont::ToQFont() const {
     QFont font(name_);
-    font.setPixelSize(std::max(1, std::abs(height_)));
+    if (height_ < 0) font.setPixelSize(-height_);
+    else if (height_ > 0) font.setPointSize(height_);
     font.setBold(style_ & fsBold);
     font.setItalic(style_ & fsItalic);
     font.setUnderline(style_ & fsUnderline);

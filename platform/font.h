@@ -1,7 +1,8 @@
 #pragma once
-// A font object: face, height, colour and style, as a canvas or a component
-// holds it. Assign copies another font's attributes; a handle given to
-// SetHandle is owned from then on and deleted when the font changes again.
+// A font object: face, height, colour and style, as a form, a control, a
+// canvas or a component holds it. Assign copies another font's attributes; a
+// handle given to SetHandle is owned from then on and deleted when the font
+// changes again.
 #include <memory>
 
 #include <QFont>
@@ -19,7 +20,8 @@ public:
 
     QString Name() const { return name_; }
     void SetName(const QString& name);
-    // Negative: character height in pixels; positive: cell height in pixels.
+    // Negative: character height in pixels (-17 is 17 pixels); positive:
+    // points; 0: the face's own size.
     int Height() const { return height_; }
     void SetHeight(int height);
     // Points, by the screen's pixels per inch.
@@ -32,6 +34,7 @@ public:
 
     void Assign(const TFont& source);
     // Takes the attributes of handle and owns it; a null handle is ignored.
+    // The handle's cell height is taken as the character height.
     void SetHandle(HFONT handle);
     HFONT Handle() const { return handle_.get(); }
 

@@ -6,7 +6,6 @@
 // form ends the application's message loop.
 #include <QWidget>
 
-#include "controlfont.h"
 #include "scaling.h"
 
 class QEventLoop;

@@ -7,12 +7,14 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "colorident.h"
 #include "componentregistry.h"
 #include "controlfont.h"
 #include "controlhint.h"
+#include "font.h"
 #include "form.h"
 
 namespace {
@@ -157,17 +159,24 @@ private:
         return rect;
     }
 
-    TFontSpec ReadFont() {
-        TFontSpec font;
+    // The font lives as long as the reader; a Font property copies it.
+    TFont* ReadFont() {
+        auto* font = fonts_.emplace_back(std::make_unique<TFont>()).get();
+        TFontStyles style = 0;
         while (xml_.readNextStartElement()) {
             const QString part = xml_.name().toString();
             const QString text = xml_.readElementText();
-            if (part == u"family") font.Name = text;
-            else if (part == u"height") font.Height = text.toInt();
-            else if (part == u"color") font.Color = ColorFromIdent(text).value_or(clWindowText);
-            else if (part == u"bold") font.Bold = text == u"true";
-            else if (part == u"italic") font.Italic = text == u"true";
+            const TFontStyles flag = part == u"bold"        ? fsBold
+                                     : part == u"italic"    ? fsItalic
+                                     : part == u"underline" ? fsUnderline
+                                     : part == u"strikeout" ? fsStrikeOut
+                                                            : 0u;
+            if (part == u"family") font->SetName(text);
+            else if (part == u"height") font->SetHeight(text.toInt());
+            else if (part == u"color") font->SetColor(ColorFromIdent(text).value_or(clWindowText));
+            else if (text == u"true") style |= flag;
         }
+        font->SetStyle(style);
         return font;
     }
 
@@ -198,7 +207,7 @@ private:
             control->setGeometry(scaling.Scale(r.x()), scaling.Scale(r.y()), scaling.Scale(r.width()),
                                  scaling.Scale(r.height()));
         } else if (name == u"Font") {
-            SetControlFont(control, value.value<TFontSpec>(), scaling);
+            SetControlFont(control, *value.value<TFont*>(), scaling);
         } else if (name == u"Hint") {
             SetControlHint(control, value.toString());
         } else if (name == u"ShowHint") {
@@ -264,6 +273,7 @@ private:
     std::vector<TPending> references_;
     std::vector<TPending> handlers_;
     std::vector<TTabStop> tabStops_;
+    std::vector<std::unique_ptr<TFont>> fonts_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Screenshots of the main window (with a number typed) and of the About box,
-# taken under a virtual X server: build/screenshots/main.png, about.png.
+# Screenshots of the main window (with a number typed), of the hint of Ancien
+# and of the About box, taken under a virtual X server: build/screenshots/
+# main.png, hint.png, about.png (and the whole screen for each).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${TERNAVEL:-build/dev/app/ternavel}
@@ -30,6 +31,20 @@ xdotool type --delay 30 "45 67 89 01"
 sleep 0.3
 import -window "$main" "$out/main.png"
 import -window root "$out/screen-main.png"
+
+# Rest the pointer over Ancien (the middle of its designed place, at the
+# virtual screen's 96 pixels per inch) until its hint shows. Hints show in the
+# active window, and without a window manager only an explicit focus makes it
+# active; it also keeps the keys below on the main window.
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool mousemove --window "$main" 212 68
+sleep 0.2
+xdotool mousemove --window "$main" 213 68
+sleep 1.5
+import -window root "$out/hint.png"
+xdotool mousemove 1000 700
+sleep 0.3
 
 xdotool key Tab Tab Tab space
 about=$(window "A propos")

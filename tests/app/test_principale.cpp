@@ -2,12 +2,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QRadioButton>
+#include <QToolTip>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/about.h"
 #include "app/dialogue.h"
+#include "balloon/balloonhint.h"
+#include "balloon/balloonhintwindow.h"
+#include "balloon/syshint.h"
 #include "platform/application.h"
+#include "platform/exitprocs.h"
 #include "platform/fontsubstitutes.h"
+#include "platform/formwriter.h"
+#include "platform/hintwindow.h"
+#include "support/balloonunits.h"
+#include "support/restmouse.h"
 
 namespace {
 
@@ -31,6 +41,27 @@ void VisitAndPressEnter(TForm& form) {
 }
 
 enum class TEditing { Typing, DeletingAll, Pasting, Undoing, Cutting };
+
+// Each property of a form description as "name=value", a font's parts joined.
+QStringList WrittenProperties(const QString& form) {
+    QStringList properties;
+    QXmlStreamReader reader(form);
+    reader.readNextStartElement();  // the component
+    while (reader.readNextStartElement()) {
+        const QString name = reader.attributes().value(QLatin1String("name")).toString();
+        reader.readNextStartElement();
+        QStringList parts;
+        if (reader.name() == u"font") {
+            while (reader.readNextStartElement()) parts << reader.name().toString() + u':' + reader.readElementText();
+        } else {
+            parts << reader.readElementText();
+        }
+        reader.skipCurrentElement();
+        properties << name + u'=' + parts.join(u',');
+    }
+    return properties;
+}
+
 
 }  // namespace
 
@@ -176,6 +207,77 @@ private slots:
         QVERIFY(Principale->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
+    void balloonHint1HoldsItsStoredSettings() {
+        const TBalloonHint* hint = Principale->BalloonHint1;
+        QVERIFY(hint);
+        QCOMPARE(hint->parent(), Principale);
+        QCOMPARE(hint->BorderColor(), clBlack);
+        QCOMPARE(hint->Color(), 8454143);
+        QCOMPARE(hint->Font()->Name(), QStringLiteral("System"));
+        QCOMPARE(hint->Font()->Height(), -17);
+        QCOMPARE(hint->Font()->Color(), clWindowText);
+        QCOMPARE(hint->Font()->Style(), 0u);
+        QCOMPARE(hint->MaxWidth(), -4);
+        QCOMPARE(hint->Operation(), boDefault);
+        QCOMPARE(hint->Position(), bpBelowRight);
+        QCOMPARE(hint->ShadowDepth(), 8);
+        QCOMPARE(hint->ShadowStyle(), ssShaded);
+        QCOMPARE(hint->Shape(), bsRoundRect);
+        QCOMPARE(hint->Style(), hsDefault);
+        QVERIFY(hint->Active());
+    }
+
+    void theHintWindowIsABalloonReadingBalloonHint1() {
+        const auto* window = qobject_cast<TBalloonHintWindow*>(Application->HintWindow());
+        QVERIFY(window);
+        QCOMPARE(window->Settings().get(), &Principale->BalloonHint1->Settings());
+    }
+
+    void balloonHint1IsWrittenAsStoredWithoutItsDefaults() {
+        const QStringList stored{
+            "BorderColor=0",
+            "Color=8454143",
+            "Font=family:System,height:-17,color:-9,bold:false,italic:false,underline:false,strikeout:false",
+            "MaxWidth=-4",
+            "Operation=0",
+            "Position=3",
+            "ShadowDepth=8",
+            "Shape=0",
+            "Active=true",
+        };
+        QCOMPARE(WrittenProperties(WriteComponent(*Principale->BalloonHint1)), stored);
+    }
+
+    void restingOverAControlShowsItsHintInABalloon_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Ancien") << "Ancien"
+                                << "Entrez l'ancien numéro, le nouveau sera affiché directement dans la zone en "
+                                   "dessous.\rLe programme ne tient compte que des chiffres.";
+        QTest::newRow("Nouveau, disabled") << "Nouveau" << "Nouveau numéro à composer à partir du 18 octobre 1996";
+        QTest::newRow("OrigineGroup") << "OrigineGroup"
+                                      << "Si votre numéro a 8 chiffres,\rchoisissez la localisation de ce numéro.";
+        QTest::newRow("Fermer") << "Fermer" << "Sortir du programme.\rAurevoir !";
+        QTest::newRow("Apropos") << "Apropos" << "Informations sur le programme et l'auteur !";
+    }
+    void restingOverAControlShowsItsHintInABalloon() {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        auto* hinted = Principale->findChild<QWidget*>(control);
+        QVERIFY(hinted);
+        RestMouseOver(hinted);
+        const auto* window = qobject_cast<TBalloonHintWindow*>(Application->HintWindow());
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(window->Caption(), hint);
+        const QFontMetrics metrics(const_cast<TBalloonHintWindow*>(window)->CanvasFont().ToQFont());
+        QVERIFY(window->height() >= (hint.count(u'\r') + 1) * metrics.height());
+        QVERIFY(!QToolTip::isVisible());
+        QTest::mouseMove(Principale->Label2, Principale->Label2->rect().center());
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(!QToolTip::isVisible());
+    }
+
     void aboutBoxIsModalReusedAndKeepsItsPlace() {
         SetModalHook(&VisitAndPressEnter);
         moveTo = QPoint(40, 50);
@@ -197,8 +299,12 @@ private slots:
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
     InstallFontSubstitutes();
+    StartBalloonUnits();
+    RegisterBalloonHint();
     TestPrincipale test;
-    return QTest::qExec(&test, argc, argv);
+    const int failures = QTest::qExec(&test, argc, argv);
+    RunExitProcs();
+    return failures;
 }
 
 #include "test_principale.moc"

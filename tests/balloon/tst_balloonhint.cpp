@@ -12,6 +12,7 @@
 #include "platform/hintwindow.h"
 #include "support/applicationtestmain.h"
 #include "support/balloonunits.h"
+#include "support/restmouse.h"
 
 namespace {
 
@@ -229,8 +230,7 @@ private slots:
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTest::mouseMove(ancien, ancien->rect().center() + QPoint(1, 0));
-        QTest::mouseMove(ancien, ancien->rect().center());
+        RestMouseOver(ancien);
         auto* window = qobject_cast<TBalloonHintWindow*>(Application->HintWindow());
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());

@@ -6,6 +6,8 @@
 #include "platform/font.h"
 #include "support/applicationtestmain.h"
 
+Q_DECLARE_METATYPE(TRegQueryValueExProc)
+
 namespace {
 
 TLogFont storedStatusFont;
@@ -140,8 +142,6 @@ private slots:
         InitSysHint();
     }
 };
-
-Q_DECLARE_METATYPE(TRegQueryValueExProc)
 
 TERNAVEL_APPLICATION_TEST_MAIN(TestSysHint, InitSysHint)
 #include "tst_syshint.moc"

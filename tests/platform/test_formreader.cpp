@@ -69,6 +69,31 @@ private slots:
         QCOMPARE(form.Box->geometry(), QRect(s.Scale(120), s.Scale(60), s.Scale(240), s.Scale(30)));
     }
 
+    // Negative heights are pixels at the design resolution, positive ones points.
+    void aControlsFontFollowsItsStoredHeight_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("designedPixels");
+        QTest::addColumn<int>("points");
+        QTest::newRow("-17 is 17 pixels") << -17 << 17 << -1;
+        QTest::newRow("-13 is 13 pixels") << -13 << 13 << -1;
+        QTest::newRow("10 is 10 points") << 10 << -1 << 10;
+    }
+    void aControlsFontFollowsItsStoredHeight() {
+        QFETCH(int, height);
+        QFETCH(int, designedPixels);
+        QFETCH(int, points);
+        TSample form(nullptr);
+        const QString font = QStringLiteral("<property name=\"Font\"><font><family>Arial</family><height>%1</height>"
+                                            "<color>clRed</color><bold>true</bold></font></property>")
+                                 .arg(height);
+        QCOMPARE(form.Read(kBox.arg(font)), QString());
+        const QFont shown = form.Box->font();
+        QCOMPARE(shown.pixelSize(), designedPixels < 0 ? -1 : form.Scaling().Scale(designedPixels));
+        QCOMPARE(shown.pointSize(), points);
+        QVERIFY(shown.bold());
+        QCOMPARE(form.Box->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
+    }
+
     void refusesFaultyDescriptions_data() {
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("complaint");

@@ -9,6 +9,7 @@
 #include "platform/controlhint.h"
 #include "platform/hintwindow.h"
 #include "support/applicationtestmain.h"
+#include "support/restmouse.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ struct HintedForm {
     QLineEdit second{&form};
 };
 
-void RestMouseOver(QWidget* control) {
-    QTest::mouseMove(control, control->rect().center() + QPoint(1, 0));
-    QTest::mouseMove(control, control->rect().center());
-}
 
 // Remembers whether Qt's own tooltip window was ever shown, and the last
 // control a tooltip was due for.

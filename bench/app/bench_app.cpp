@@ -1,0 +1,232 @@
+// The program against plain Qt: a key press in the old-number box until the
+// new-number box is repainted, against two bare line edits; start-up to the
+// first painted main window, and peak memory, against a minimal Qt program
+// with the same controls. Figures only; nothing here fails on a time.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/dialogue.h"
+#include "app/program.h"
+#include "firstpaint.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kStartRuns = 15;
+constexpr int kKeyRounds = 10;
+constexpr int kKeysPerRound = 2000;
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double Mean(const std::vector<double>& values) {
+    double sum = 0;
+    for (const double value : values) sum += value;
+    return sum / static_cast<double>(values.size());
+}
+
+// ---- Start-up and memory, each probe a child process ----
+
+struct TProbeRun {
+    double startMs = 0;
+    double peakKb = 0;
+};
+
+// Starts the probe, times it until it says it has painted, and takes its peak
+// resident size once it has ended.
+TProbeRun RunProbe(const std::string& path) {
+    int out[2];
+    if (pipe(out) != 0) std::exit(2);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    pid_t pid = 0;
+    const Clock::time_point started = Clock::now();
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        std::fprintf(stderr, "cannot start %s\n", path.c_str());
+        std::exit(2);
+    }
+    char c = 0;
+    while (read(out[0], &c, 1) == 1 && c != '\n') {
+    }
+    const Clock::time_point painted = Clock::now();
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (c != '\n' || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not report its first paint\n", path.c_str());
+        std::exit(2);
+    }
+    return {std::chrono::duration<double, std::milli>(painted - started).count(),
+            static_cast<double>(usage.ru_maxrss)};
+}
+
+struct TProbeFigures {
+    std::vector<double> startMs;
+    std::vector<double> peakKb;
+};
+
+void AddRun(TProbeFigures& figures, const TProbeRun& run) {
+    figures.startMs.push_back(run.startMs);
+    figures.peakKb.push_back(run.peakKb);
+}
+
+// ---- Keystrokes, in this process, inside the real program ----
+
+// Takes over the target's paint events to note when each has run.
+class TPaintStamp : public QObject {
+public:
+    explicit TPaintStamp(QWidget* target) : target_(target) { target_->installEventFilter(this); }
+    ~TPaintStamp() override { target_->removeEventFilter(this); }
+
+    void Reset() { painted_ = false; }
+    bool Painted() const { return painted_; }
+    Clock::time_point At() const { return at_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != target_ || event->type() != QEvent::Paint) return false;
+        static_cast<QObject*>(target_)->event(event);
+        at_ = Clock::now();
+        painted_ = true;
+        return true;
+    }
+
+private:
+    QWidget* target_;
+    bool painted_ = false;
+    Clock::time_point at_;
+};
+
+// A number typed, then deleted, over and over: every key changes the text.
+QKeyEvent KeyNumber(int index) {
+    static const char digits[] = "45678901";
+    const int step = index % 16;
+    if (step >= 8) return QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    const char digit = digits[step];
+    return QKeyEvent(QEvent::KeyPress, Qt::Key_0 + (digit - '0'), Qt::NoModifier, QString(QChar(digit)));
+}
+
+void WaitForPaint(TPaintStamp& stamp) {
+    while (!stamp.Painted()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Focus(QLineEdit* source) {
+    source->window()->activateWindow();
+    source->setFocus();
+    QApplication::processEvents();
+}
+
+// Nanoseconds from each key press sent to `source` until `target` is painted.
+void TimeKeys(QLineEdit* source, QLineEdit* target, std::vector<double>& ns) {
+    TPaintStamp stamp(target);
+    Focus(source);
+    for (int i = 0; i < kKeysPerRound; ++i) {
+        QKeyEvent key = KeyNumber(i);
+        stamp.Reset();
+        const Clock::time_point pressed = Clock::now();
+        QApplication::sendEvent(source, &key);
+        WaitForPaint(stamp);
+        ns.push_back(std::chrono::duration<double, std::nano>(stamp.At() - pressed).count());
+    }
+    source->clear();
+}
+
+// The yardstick: two plain line edits of the same sizes, the second as
+// disabled as the new-number box, a slot copying the text across.
+class TBarePair : public QWidget {
+public:
+    TBarePair() {
+        resize(Principale->size());
+        source.setGeometry(Principale->Ancien->geometry());
+        target.setGeometry(Principale->Nouveau->geometry());
+        target.setEnabled(false);
+        connect(&source, &QLineEdit::textChanged, &target, [this](const QString& text) {
+            target.setText(text);
+            target.repaint();
+        });
+    }
+    QLineEdit source{this};
+    QLineEdit target{this};
+};
+
+std::vector<double> ternavelKeyNs;
+std::vector<double> bareKeyNs;
+
+void MeasureKeystrokes() {
+    TBarePair bare;
+    TPaintStamp firstPaint(&bare.target);
+    bare.show();
+    WaitForPaint(firstPaint);
+    for (int round = 0; round < kKeyRounds; ++round) {
+        TimeKeys(Principale->Ancien, Principale->Nouveau, ternavelKeyNs);
+        TimeKeys(&bare.source, &bare.target, bareKeyNs);
+    }
+    QApplication::quit();
+}
+
+void PrintRatio(const char* what, double program, double yardstick) {
+    std::printf("%s: %.2f\n", what, program / yardstick);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::printf("platform: %s\n", std::getenv("QT_QPA_PLATFORM"));
+
+    const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string ternavelProbe = (here / "ternavel_startprobe").string();
+    const std::string minimalProbe = (here / "minimal_startprobe").string();
+    RunProbe(ternavelProbe);  // warms the file cache for both
+    RunProbe(minimalProbe);
+    TProbeFigures ternavel;
+    TProbeFigures minimal;
+    for (int run = 0; run < kStartRuns; ++run) {
+        AddRun(ternavel, RunProbe(ternavelProbe));
+        AddRun(minimal, RunProbe(minimalProbe));
+    }
+    std::printf("start-up to first paint, median of %d runs: ternavel %.2f ms, minimal Qt %.2f ms\n",
+                kStartRuns, Median(ternavel.startMs), Median(minimal.startMs));
+    std::printf("peak resident memory, median: ternavel %.0f KiB, minimal Qt %.0f KiB\n",
+                Median(ternavel.peakKb), Median(minimal.peakKb));
+
+    CallOnFirstPaint(&MeasureKeystrokes);
+    TernavelProgram(argc, argv);
+    std::printf("key press to repainted new-number box, %zu keys: ternavel median %.0f ns (mean %.0f), "
+                "bare line edits median %.0f ns (mean %.0f)\n",
+                ternavelKeyNs.size(), Median(ternavelKeyNs), Mean(ternavelKeyNs), Median(bareKeyNs),
+                Mean(bareKeyNs));
+
+    PrintRatio("keystroke ratio over bare line edits", Median(ternavelKeyNs), Median(bareKeyNs));
+    PrintRatio("start-up ratio over minimal Qt", Median(ternavel.startMs), Median(minimal.startMs));
+    PrintRatio("peak memory ratio over minimal Qt", Median(ternavel.peakKb), Median(minimal.peakKb));
+    return 0;
+}
