@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "balloon/balloonhint.h"
+#include "balloon/shadepattern.h"
 #include "balloon/syshint.h"
 #include "dialogue.h"
 #include "platform/application.h"
@@ -18,6 +19,7 @@ int TernavelProgram(int& argc, char** argv) {
     // The program's own units, in this order: SysHint,
     InitSysHint();
     // then the balloon unit's.
+    CreateShadePattern();
     // The short-string routines need none.
 
     // The component classes the forms name.

@@ -1,3 +1,76 @@
 #include "balloonhintwindow.h"
 
+#include <QRegion>
+
+#include "desktop.h"
+#include "hinthook.h"
+#include "mousebuttondown.h"
+#include "placement.h"
+#include "platform/application.h"
+#include "platform/font.h"
+#include "platform/scaling.h"
+#include "syshint.h"
+
 TBalloonHintWindow::TBalloonHintWindow(QObject* owner) : TBalloonWindow(owner) { FSettings = ActiveBalloonSettings; }
+
+void TBalloonHintWindow::ActivateHint(const QRect& rect, const QString& text) {
+    const auto settings = Settings();
+    if (!settings) return THintWindow::ActivateHint(rect, text);
+    if (settings->Operation == boNoShowMouseDown && MouseButtonDown()) {
+        if (Application) Application->CancelHint();
+        return;
+    }
+    SetCaption(text);
+    ChooseLook(*settings);
+    CalcBalloonSize();
+    const Point cursor = Desktop().CursorPos();
+    const TBalloonPlacement placed = PlaceBalloon(static_cast<std::int16_t>(width()), static_cast<std::int16_t>(height()),
+                                                  cursor, settings->Position, Desktop().ScreenRectAt(cursor));
+    FCorner = placed.corner;
+    CaptureBackgroundAt(placed.rect.left, placed.rect.top);
+    move(placed.rect.left, placed.rect.top);
+    show();
+    raise();
+    if (settings->Operation == boUseRegions) {
+        ClipToBalloon(settings->ShadowDepth);
+        return;
+    }
+    if (SetWindowRgnProc) SetWindowRgnProc(this, nullptr, true);
+    InstallHintHook(this);
+}
+
+void TBalloonHintWindow::ChooseLook(const TBalloonSettings& settings) {
+    TFont& font = CanvasFont();
+    switch (settings.Style) {
+        case hsDefault:
+            if (DefaultHintFont) font.Assign(*DefaultHintFont);
+            FFillColor = Application ? Application->HintColor() : FFillColor;
+            FFrameColor = clWindowFrame;
+            break;
+        case hsCustom:
+            if (settings.Font) font.Assign(*settings.Font);
+            FFillColor = settings.Color;
+            FFrameColor = settings.BorderColor;
+            break;
+        case hsSystem: {
+            HFONT handle = nullptr;
+            TColor textColor = font.Color();
+            GetSystemHintStyle(handle, static_cast<std::int16_t>(ScreenPixelsPerInch()), FFillColor, textColor);
+            if (handle) font.SetHandle(handle);
+            font.SetColor(textColor);
+            FFrameColor = clWindowFrame;
+            break;
+        }
+    }
+}
+
+// Without the capability the component never chose this mode; the window then
+// stays rectangular.
+void TBalloonHintWindow::ClipToBalloon(TShadowDepth depth) {
+    if (!SetWindowRgnProc) return;
+    const TBalloonLayout layout = CalcBalloonLayout();
+    TRegion region = CreateBalloonRegion(layout.BodyRect, layout.Points, 0);
+    if (depth > 0) region = CombineRgn(region, CreateBalloonRegion(layout.BodyRect, layout.Points, depth), RGN_OR);
+    const QRegion windowRegion = ToQRegion(region);
+    SetWindowRgnProc(this, &windowRegion, true);
+}

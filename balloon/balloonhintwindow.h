@@ -8,4 +8,16 @@ class TBalloonHintWindow : public TBalloonWindow {
 
 public:
     Q_INVOKABLE explicit TBalloonHintWindow(QObject* owner);
+
+    // Shows text in a balloon at the cursor; rect, reckoned for the standard
+    // window, is not used. With boNoShowMouseDown and a button held it only
+    // cancels the hint. Font and colours come from Style; the balloon lies on
+    // the side Position names, flipped to stay on the screen under the
+    // cursor. boUseRegions clips the window to the balloon and its shadow;
+    // the other modes unclip it and install the dismissal hook.
+    void ActivateHint(const QRect& rect, const QString& text) override;
+
+private:
+    void ChooseLook(const TBalloonSettings& settings);
+    void ClipToBalloon(TShadowDepth depth);
 };

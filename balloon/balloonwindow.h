@@ -1,10 +1,17 @@
 #pragma once
-// TBalloonWindow: the balloon-shaped hint window. It reads the settings of
-// the component through FSettings; once that component is gone it shows as
-// the standard hint window does.
+// TBalloonWindow: the balloon-shaped hint window. It sizes itself to its
+// caption, the shadow and the room beside the cursor, and paints the balloon
+// over the pixels that lay under it when it was shown, so that it looks
+// shaped also where no window region clips it. It takes no input, never
+// takes the focus and never erases its background. It reads the settings of
+// the component through FSettings; once that component is gone it sizes and
+// paints as the standard hint window does.
 #include <memory>
+#include <optional>
 
+#include "balloongeometry.h"
 #include "balloonsettings.h"
+#include "platform/bitmap.h"
 #include "platform/hintwindow.h"
 
 class TBalloonWindow : public THintWindow {
@@ -16,9 +23,38 @@ public:
     // The settings to draw with, or null when their component is gone.
     std::shared_ptr<const TBalloonSettings> Settings() const { return FSettings.lock(); }
 
+    TBalloonPosition Corner() const { return FCorner; }
+    TColor FillColor() const { return FFillColor; }
+    TColor FrameColor() const { return FFrameColor; }
+
+    // The layout of this window for its size, ShadowDepth and FCorner.
+    TBalloonLayout CalcBalloonLayout() const;
+    // The balloon region in Shape, moved by offset when offset is positive.
+    TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset) const;
+    // Sizes the window to its caption in its canvas font, with the cursor
+    // and the screen under it as the desktop gives them.
+    void CalcBalloonSize();
+
 protected:
+    // The base size first; the balloon's size stands.
+    void CaptionChanged() override;
+    void paintEvent(QPaintEvent* event) override;
+    // The hide notification: the hook, if it serves this window, goes, and
+    // so does the copy of the pixels beneath.
+    void hideEvent(QHideEvent* event) override;
+
+    // Takes the pixels under the window's rectangle at (left, top), after
+    // hiding the window if it is shown, so that it never copies itself.
+    void CaptureBackgroundAt(int left, int top);
+
     TBalloonSettingsLink FSettings;
     TBalloonPosition FCorner = bpAboveLeft;
     TColor FFillColor = 0;
     TColor FFrameColor = 0;
+
+private:
+    void Paint(const TBalloonSettings& settings);
+
+    // What the window's surface holds: the pixels beneath, then its picture.
+    std::optional<TBitmap> surface_;
 };

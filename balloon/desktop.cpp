@@ -8,12 +8,12 @@ namespace {
 
 class TQtDesktop final : public TDesktop {
 public:
-    TPlacePoint CursorPos() const override {
+    Point CursorPos() const override {
         const QPoint p = QCursor::pos();
         return {static_cast<std::int16_t>(p.x()), static_cast<std::int16_t>(p.y())};
     }
 
-    TPlaceRect ScreenRectAt(TPlacePoint p) const override {
+    Rect ScreenRectAt(Point p) const override {
         const QScreen* screen = QGuiApplication::screenAt(QPoint(p.x, p.y));
         if (!screen) screen = QGuiApplication::primaryScreen();
         if (!screen) return {};

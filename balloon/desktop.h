@@ -3,7 +3,7 @@
 // and the mouse buttons. Qt answers unless a test has substituted its own.
 #include <cstdint>
 
-#include "placetypes.h"
+#include "platform/rect.h"
 
 enum class TMouseButton : std::uint8_t { Left, Right, Middle };
 
@@ -11,10 +11,10 @@ class TDesktop {
 public:
     virtual ~TDesktop() = default;
     // The cursor position in screen coordinates.
-    virtual TPlacePoint CursorPos() const = 0;
+    virtual Point CursorPos() const = 0;
     // The rectangle of the screen under p, with that screen's own origin;
     // the primary screen's when p lies on none.
-    virtual TPlaceRect ScreenRectAt(TPlacePoint p) const = 0;
+    virtual Rect ScreenRectAt(Point p) const = 0;
     virtual bool ButtonDown(TMouseButton button) const = 0;
 };
 

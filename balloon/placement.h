@@ -2,16 +2,16 @@
 // Where a balloon goes next to the mouse cursor. Pure functions of the
 // cursor, the window's size and the screen under the cursor.
 #include "balloontypes.h"
-#include "placetypes.h"
+#include "platform/rect.h"
 
 // Moves r, which is (0, 0, width, height) on entry, so that the balloon lies
 // on the side of p named by corner: its edges on p's row and column, except
 // bpBelowRight, which lies one pixel further right and down.
-void PlaceAtCursor(TPlaceRect& r, TPlacePoint p, TBalloonPosition corner);
+void PlaceAtCursor(Rect& r, Point p, TBalloonPosition corner);
 
 struct TBalloonPlacement {
     TBalloonPosition corner;
-    TPlaceRect rect;
+    Rect rect;
     friend bool operator==(const TBalloonPlacement&, const TBalloonPlacement&) = default;
 };
 
@@ -19,5 +19,5 @@ struct TBalloonPlacement {
 // axis whose edge leaves screen (below first, then above; right first, then
 // left, the later test winning) and places it once more if the corner changed.
 // A flipped window that still does not fit is left where it falls.
-TBalloonPlacement PlaceBalloon(std::int16_t width, std::int16_t height, TPlacePoint p,
-                               TBalloonPosition position, const TPlaceRect& screen);
+TBalloonPlacement PlaceBalloon(std::int16_t width, std::int16_t height, Point p,
+                               TBalloonPosition position, const Rect& screen);

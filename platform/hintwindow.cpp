@@ -27,6 +27,8 @@ THintWindow::THintWindow(QObject* /*owner*/) : QWidget(nullptr, Qt::ToolTip | Qt
 void THintWindow::SetCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
+    // The caption is the window's text, as the desktop shows it.
+    setWindowTitle(caption);
     CaptionChanged();
 }
 

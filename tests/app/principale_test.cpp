@@ -16,6 +16,7 @@
 #include "platform/fontsubstitutes.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
+#include "support/balloonunits.h"
 #include "support/restmouse.h"
 
 namespace {
@@ -298,7 +299,7 @@ private slots:
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
     InstallFontSubstitutes();
-    InitSysHint();
+    StartBalloonUnits();
     RegisterBalloonHint();
     TestPrincipale test;
     const int failures = QTest::qExec(&test, argc, argv);

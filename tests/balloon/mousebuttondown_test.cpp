@@ -12,8 +12,8 @@ namespace {
 class TFakeDesktop final : public TDesktop {
 public:
     explicit TFakeDesktop(std::vector<TMouseButton> down) : down_(std::move(down)) {}
-    TPlacePoint CursorPos() const override { return {}; }
-    TPlaceRect ScreenRectAt(TPlacePoint) const override { return {}; }
+    Point CursorPos() const override { return {}; }
+    Rect ScreenRectAt(Point) const override { return {}; }
     bool ButtonDown(TMouseButton button) const override {
         for (TMouseButton b : down_)
             if (b == button) return true;

@@ -6,18 +6,18 @@
 
 namespace {
 
-constexpr TPlaceRect kScreen{0, 0, 640, 480};
+constexpr Rect kScreen{0, 0, 640, 480};
 // A second screen to the right of a 1024-pixel one.
-constexpr TPlaceRect kRightScreen{1024, 0, 1664, 480};
+constexpr Rect kRightScreen{1024, 0, 1664, 480};
 
 struct PlaceCase {
     std::string name;
     std::int16_t width, height;
-    TPlacePoint cursor;
+    Point cursor;
     TBalloonPosition position;
-    TPlaceRect screen;
+    Rect screen;
     TBalloonPosition corner;
-    TPlacePoint topLeft;
+    Point topLeft;
 };
 
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
@@ -28,7 +28,7 @@ TEST_P(PlaceBalloonTest, LandsOnTheFlippedSide) {
     const PlaceCase& c = GetParam();
     const TBalloonPlacement placed = PlaceBalloon(c.width, c.height, c.cursor, c.position, c.screen);
     EXPECT_EQ(placed.corner, c.corner);
-    const TPlaceRect expected{c.topLeft.x, c.topLeft.y, static_cast<std::int16_t>(c.topLeft.x + c.width),
+    const Rect expected{c.topLeft.x, c.topLeft.y, static_cast<std::int16_t>(c.topLeft.x + c.width),
                               static_cast<std::int16_t>(c.topLeft.y + c.height)};
     EXPECT_EQ(placed.rect, expected);
 }
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CursorCase {
     std::string name;
     TBalloonPosition corner;
-    TPlaceRect placed;
+    Rect placed;
 };
 
 void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
@@ -64,7 +64,7 @@ class PlaceAtCursorTest : public testing::TestWithParam<CursorCase> {};
 
 // Only the below-right corner keeps a pixel between the cursor and the window.
 TEST_P(PlaceAtCursorTest, TouchesTheCursorFromItsCorner) {
-    TPlaceRect r{0, 0, 120, 60};
+    Rect r{0, 0, 120, 60};
     PlaceAtCursor(r, {200, 100}, GetParam().corner);
     EXPECT_EQ(r, GetParam().placed);
 }

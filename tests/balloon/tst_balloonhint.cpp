@@ -11,6 +11,7 @@
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
 #include "support/applicationtestmain.h"
+#include "support/balloonunits.h"
 #include "support/restmouse.h"
 
 namespace {
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHint, InitSysHint)
+TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHint, StartBalloonUnits)
 #include "tst_balloonhint.moc"

@@ -1,0 +1,53 @@
+#include "background.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/hintwindow.h"
+
+namespace {
+
+TBackgroundSource substitute;
+
+bool GrabScreen(const QRect& r, TBitmap& into) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    QScreen* screen = QGuiApplication::screenAt(r.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return false;
+    const QPoint origin = screen->geometry().topLeft();
+    const QPixmap shot = screen->grabWindow(0, r.x() - origin.x(), r.y() - origin.y(), r.width(), r.height());
+    if (shot.isNull()) return false;
+    QPainter painter(&into.Image());
+    painter.drawPixmap(0, 0, shot);
+    return true;
+}
+
+// Hint windows are left out: a balloon must not paint itself into its own
+// background.
+void DrawOwnWindows(const QRect& r, TBitmap& into) {
+    QPainter painter(&into.Image());
+    painter.fillRect(QRect(QPoint(0, 0), r.size()), QApplication::palette().color(QPalette::Window));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->objectName() == QLatin1String(kHintWindowName)) continue;
+        const QRect onScreen(window->mapToGlobal(QPoint(0, 0)), window->size());
+        if (!onScreen.intersects(r)) continue;
+        painter.drawPixmap(onScreen.topLeft() - r.topLeft(), window->grab());
+    }
+}
+
+}  // namespace
+
+TBitmap ScreenBackground(const QRect& r) {
+    TBitmap background(r.width(), r.height());
+    if (!GrabScreen(r, background)) DrawOwnWindows(r, background);
+    return background;
+}
+
+TBitmap CaptureBackground(const QRect& r) { return substitute ? substitute(r) : ScreenBackground(r); }
+
+void SetBackgroundSource(TBackgroundSource source) { substitute = std::move(source); }

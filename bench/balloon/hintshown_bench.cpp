@@ -1,0 +1,118 @@
+// From a hint being due to its window painted: the balloon (ActivateHint up
+// to the end of its paint) against Qt's own tooltip showing the same text,
+// on the headless platform.
+#include <QApplication>
+#include <QToolTip>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "balloon/balloonhint.h"
+#include "balloon/balloonhintwindow.h"
+#include "balloon/shadepattern.h"
+#include "balloon/syshint.h"
+#include "platform/application.h"
+#include "platform/exitprocs.h"
+
+namespace {
+
+// Qt's tooltip takes a while to hide: few showings, the same for both.
+constexpr int kShowings = 40;
+
+const QString kHint = QStringLiteral(
+    "Entrez l'ancien numéro, le nouveau sera affiché directement dans la zone en dessous.\r"
+    "Le programme ne tient compte que des chiffres.");
+
+// Notes that a window was sent a paint; the paint is over once the event
+// loop returns from delivering it.
+class TPaintSeen final : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) seen = true;
+        return false;
+    }
+};
+
+void ProcessUntilPainted(TPaintSeen& paint) {
+    while (!paint.seen) QCoreApplication::processEvents();
+}
+
+void BM_BalloonHintShown(benchmark::State& state) {
+    TBalloonHint hint(nullptr);
+    hint.SetPosition(bpBelowRight);
+    THintWindow* window = Application->HintWindow();
+    TPaintSeen paint;
+    window->installEventFilter(&paint);
+    for (auto _ : state) {
+        paint.seen = false;
+        window->ActivateHint(QRect(), kHint);
+        ProcessUntilPainted(paint);
+        state.PauseTiming();
+        Application->CancelHint();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BalloonHintShown)->Iterations(kShowings);
+
+void HideToolTip() {
+    QToolTip::hideText();
+    while (QToolTip::isVisible()) QCoreApplication::processEvents();
+}
+
+// Qt's tooltip label is made on its first showing, here before timing, and
+// hides a while after it is told to; the filter sees every window's paints,
+// the label's among them.
+void BM_QtToolTipShown(benchmark::State& state) {
+    QToolTip::showText(QPoint(100, 100), HintDisplayText(kHint));
+    HideToolTip();
+    TPaintSeen paint;
+    qApp->installEventFilter(&paint);
+    for (auto _ : state) {
+        paint.seen = false;
+        QToolTip::showText(QPoint(100, 100), HintDisplayText(kHint));
+        ProcessUntilPainted(paint);
+        state.PauseTiming();
+        HideToolTip();
+        state.ResumeTiming();
+    }
+    qApp->removeEventFilter(&paint);
+}
+BENCHMARK(BM_QtToolTipShown)->Iterations(kShowings);
+
+// The headless platform cannot raise windows and says so at every showing.
+void DropHeadlessNotices(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith(QLatin1String("This plugin does not support"))) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(&DropHeadlessNotices);
+    TApplication application(argc, argv);
+    InitSysHint();
+    CreateShadePattern();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    RunExitProcs();
+    const double qt = reporter.times["BM_QtToolTipShown"];
+    if (qt > 0) std::printf("hint shown ratio over Qt tooltip: %.2f\n", reporter.times["BM_BalloonHintShown"] / qt);
+    return 0;
+}

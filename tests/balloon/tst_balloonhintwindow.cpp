@@ -1,0 +1,343 @@
+#include <QApplication>
+#include <QRegion>
+#include <QTest>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "balloon/background.h"
+#include "balloon/balloonhint.h"
+#include "balloon/balloonhintwindow.h"
+#include "balloon/desktop.h"
+#include "balloon/hinthook.h"
+#include "balloon/syshint.h"
+#include "platform/font.h"
+#include "platform/fonthandle.h"
+#include "platform/region.h"
+#include "support/applicationtestmain.h"
+#include "support/balloonunits.h"
+
+namespace {
+
+class TFakeDesktop final : public TDesktop {
+public:
+    Point cursor{100, 100};
+    Rect screen{0, 0, 640, 480};
+    bool leftDown = false;
+
+    Point CursorPos() const override { return cursor; }
+    Rect ScreenRectAt(Point) const override { return screen; }
+    bool ButtonDown(TMouseButton button) const override { return button == TMouseButton::Left && leftDown; }
+};
+
+const QRgb kBackground = qRgb(0, 128, 255);
+
+TBitmap KnownBackground(const QRect& r) {
+    TBitmap background(r.width(), r.height());
+    background.Image().fill(kBackground);
+    return background;
+}
+
+void ShapeWindow(QWidget* window, const QRegion* region, bool) {
+    if (region) window->setMask(*region);
+    else window->clearMask();
+}
+
+bool ReadArialStatusFont(TLogFont& font) {
+    font = TLogFont{};
+    font.Height = -9;
+    std::strcpy(font.FaceName.data(), "Arial");
+    return true;
+}
+
+bool ReadNoStatusFont(TLogFont&) { return false; }
+
+QString Lines(int count) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i) lines << QStringLiteral("ligne");
+    return lines.join(QLatin1Char('\r'));
+}
+
+}  // namespace
+
+class TestBalloonHintWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The headless platform can neither raise nor shape windows, and says so.
+    void initTestCase() {
+        previousHandler_ = qInstallMessageHandler(&DropHeadlessNotices);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler_); }
+
+    void init() {
+        SetWindowRgnProc = &ShapeWindow;
+        RegQueryValueExProc = &ReadArialStatusFont;
+        SetDesktop(&desktop_);
+        SetBackgroundSource(&KnownBackground);
+        hint_ = std::make_unique<TBalloonHint>(nullptr);
+        QVERIFY(Window());
+    }
+
+    void cleanup() {
+        hint_.reset();
+        desktop_ = TFakeDesktop{};
+        SetBackgroundSource({});
+        SetDesktop(nullptr);
+        SetWindowRgnProc = nullptr;
+        RegQueryValueExProc = nullptr;
+        QVERIFY(!HookHandle);
+        QVERIFY(!HintWindowHandle);
+        for (const QWidget* window : QApplication::topLevelWidgets()) QVERIFY(!window->isVisible());
+    }
+
+    void theBalloonLiesAtTheCursorAndFlipsAtTheScreensEdges_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QRect>("screen");
+        // The cursor and the expected top left as functions of the window's
+        // size, which the caption's measure decides.
+        QTest::addColumn<std::function<QPoint(QSize)>>("cursor");
+        QTest::addColumn<int>("corner");
+        QTest::addColumn<std::function<QPoint(QSize, QPoint)>>("topLeft");
+        const QRect vga(0, 0, 640, 480);
+        const QString one = QStringLiteral("Un");
+        QTest::newRow("below right fits, one pixel beyond the cursor")
+            << one << int(bpBelowRight) << vga << std::function([](QSize) { return QPoint(100, 100); })
+            << int(bpBelowRight) << std::function([](QSize, QPoint p) { return p + QPoint(1, 1); });
+        QTest::newRow("ending exactly at the right edge fits")
+            << one << int(bpBelowRight) << vga << std::function([](QSize s) { return QPoint(639 - s.width(), 100); })
+            << int(bpBelowRight) << std::function([](QSize, QPoint p) { return p + QPoint(1, 1); });
+        QTest::newRow("bottom right corner flips both ways")
+            << one << int(bpBelowRight) << vga << std::function([](QSize) { return QPoint(600, 450); })
+            << int(bpAboveLeft)
+            << std::function([](QSize s, QPoint p) { return p - QPoint(s.width(), s.height()); });
+        QTest::newRow("too tall for either side falls above, partly off the screen")
+            << Lines(22) << int(bpBelowRight) << vga << std::function([](QSize) { return QPoint(300, 200); })
+            << int(bpAboveRight) << std::function([](QSize s, QPoint p) { return p - QPoint(0, s.height()); });
+        QTest::newRow("a screen right of the first flips at its own left edge")
+            << one << int(bpAboveLeft) << QRect(1024, 0, 640, 480)
+            << std::function([](QSize) { return QPoint(1030, 100); }) << int(bpAboveRight)
+            << std::function([](QSize s, QPoint p) { return p - QPoint(0, s.height()); });
+    }
+    void theBalloonLiesAtTheCursorAndFlipsAtTheScreensEdges() {
+        QFETCH(QString, caption);
+        QFETCH(int, position);
+        QFETCH(QRect, screen);
+        QFETCH(std::function<QPoint(QSize)>, cursor);
+        QFETCH(int, corner);
+        QFETCH(std::function<QPoint(QSize, QPoint)>, topLeft);
+        desktop_.screen = {static_cast<std::int16_t>(screen.left()), static_cast<std::int16_t>(screen.top()),
+                           static_cast<std::int16_t>(screen.right() + 1), static_cast<std::int16_t>(screen.bottom() + 1)};
+        desktop_.cursor = {static_cast<std::int16_t>(screen.left() + 100), 100};
+        hint_->SetPosition(static_cast<TBalloonPosition>(position));
+        Window()->ActivateHint(QRect(), caption);
+        const QSize size = Window()->size();
+        const QPoint p = cursor(size);
+        desktop_.cursor = {static_cast<std::int16_t>(p.x()), static_cast<std::int16_t>(p.y())};
+        Window()->ActivateHint(QRect(), caption);
+        QCOMPARE(Window()->size(), size);
+        QCOMPARE(int(Window()->Corner()), corner);
+        QCOMPARE(Window()->pos(), topLeft(size, p));
+        QVERIFY(Window()->isVisible());
+        Application->CancelHint();
+    }
+
+    void aHeldButtonWithNoShowMouseDownCancelsAndChangesNothing() {
+        hint_->SetOperation(boNoShowMouseDown);
+        Window()->ActivateHint(QRect(), QStringLiteral("avant"));
+        Application->CancelHint();
+        desktop_.leftDown = true;
+        Window()->ActivateHint(QRect(), QStringLiteral("après"));
+        QCOMPARE(Window()->Caption(), QStringLiteral("avant"));
+        QVERIFY(!Window()->isVisible());
+        QVERIFY(!HookHandle);
+    }
+
+    void regionsClipToTheBalloonAndItsShadowWithoutAHook_data() {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("shadow 8: balloon and shadow") << 8;
+        QTest::newRow("no shadow: the balloon alone") << 0;
+    }
+    void regionsClipToTheBalloonAndItsShadowWithoutAHook() {
+        QFETCH(int, depth);
+        hint_->SetOperation(boUseRegions);
+        hint_->SetShadowDepth(static_cast<TShadowDepth>(depth));
+        Window()->ActivateHint(QRect(), QStringLiteral("Découpée"));
+        const TBalloonLayout layout =
+            CalcBalloonLayout(Window()->width(), Window()->height(), static_cast<TShadowDepth>(depth), Window()->Corner());
+        QRegion expected = ToQRegion(CreateBalloonRegion(layout.BodyRect, layout.Points, 0, bsRoundRect));
+        if (depth > 0) expected += ToQRegion(CreateBalloonRegion(layout.BodyRect, layout.Points, depth, bsRoundRect));
+        QVERIFY(!expected.isEmpty());
+        QVERIFY(Window()->mask().xored(expected).isEmpty());
+        QVERIFY(!HookHandle);
+        QVERIFY(!HintWindowHandle);
+        Application->CancelHint();
+    }
+
+    void defaultAfterRegionsMakesTheWindowRectangularAndHooksIt() {
+        hint_->SetOperation(boUseRegions);
+        Window()->ActivateHint(QRect(), QStringLiteral("Découpée"));
+        QVERIFY(!Window()->mask().isEmpty());
+        Application->CancelHint();
+        hint_->SetOperation(boDefault);
+        Window()->ActivateHint(QRect(), QStringLiteral("Rectangulaire"));
+        QVERIFY(Window()->mask().isEmpty());
+        QVERIFY(HookHandle);
+        QCOMPARE(HintWindowHandle, Window());
+        Application->CancelHint();
+    }
+
+    void everyHidingRemovesTheHook_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("the application cancels the hint") << 0;
+        QTest::newRow("the window is hidden") << 1;
+        QTest::newRow("hints are switched off, the window goes") << 2;
+        QTest::newRow("a press in a window of the program") << 3;
+    }
+    void everyHidingRemovesTheHook() {
+        QFETCH(int, how);
+        QWidget form;
+        form.setGeometry(0, 0, 300, 200);
+        form.show();
+        Window()->ActivateHint(QRect(), QStringLiteral("Accrochée"));
+        QVERIFY(HookHandle);
+        switch (how) {
+            case 0: Application->CancelHint(); break;
+            case 1: Window()->hide(); break;
+            case 2: Application->SetShowHint(false); break;
+            default: QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(10, 10)); break;
+        }
+        QVERIFY(!HookHandle);
+        QVERIFY(!HintWindowHandle);
+        Application->SetShowHint(true);
+    }
+
+    void styleChoosesFontAndColours_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("statusFont");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("fill");
+        QTest::addColumn<int>("frame");
+        const int tooltip = ColorFromQColor(QApplication::palette().color(QPalette::ToolTipBase));
+        QTest::newRow("default ignores the component") << int(hsDefault) << true << QStringLiteral("MS Sans Serif")
+                                                       << int(Application->HintColor()) << int(clWindowFrame);
+        QTest::newRow("custom takes the component's") << int(hsCustom) << true << QStringLiteral("Courier")
+                                                      << int(clRed) << int(clBlue);
+        QTest::newRow("system with a status font") << int(hsSystem) << true << QStringLiteral("Arial") << tooltip
+                                                   << int(clWindowFrame);
+        QTest::newRow("system without one keeps the font, sets the colours")
+            << int(hsSystem) << false << QStringLiteral("Previous") << tooltip << int(clWindowFrame);
+    }
+    void styleChoosesFontAndColours() {
+        QFETCH(int, style);
+        QFETCH(bool, statusFont);
+        QFETCH(QString, face);
+        QFETCH(int, fill);
+        QFETCH(int, frame);
+        TFont courier;
+        courier.SetName(QStringLiteral("Courier"));
+        courier.SetSize(20);
+        hint_->SetFont(&courier);
+        hint_->SetColor(clRed);
+        hint_->SetBorderColor(clBlue);
+        hint_->SetStyle(static_cast<THintStyle>(style));
+        RegQueryValueExProc = statusFont ? &ReadArialStatusFont : &ReadNoStatusFont;
+        Window()->CanvasFont().SetName(QStringLiteral("Previous"));
+        Window()->ActivateHint(QRect(), QStringLiteral("Style"));
+        QCOMPARE(Window()->CanvasFont().Name(), face);
+        QCOMPARE(int(Window()->FillColor()), fill);
+        QCOMPARE(int(Window()->FrameColor()), frame);
+        Application->CancelHint();
+    }
+
+    void thePictureIsTheBalloonOverThePixelsBeneath() {
+        hint_->SetPosition(bpBelowRight);
+        hint_->SetShadowDepth(8);
+        hint_->SetShadowStyle(ssShaded);
+        hint_->SetShape(bsRectangle);
+        Window()->ActivateHint(QRect(), QStringLiteral("Peinte"));
+        const QImage picture = Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const TBalloonLayout layout = CalcBalloonLayout(Window()->width(), Window()->height(), 8, bpBelowRight);
+        const Rect body = layout.BodyRect;
+        // The shadow's band right of the body, clear of the pointer.
+        for (int y = body.top + 9; y < body.bottom; ++y) {
+            for (int x = body.right; x < body.right + 8; ++x)
+                QCOMPARE(picture.pixel(x, y), (x + y) % 2 == 0 ? qRgb(0, 0, 0) : kBackground);
+        }
+        QCOMPARE(picture.pixel(picture.width() - 1, 0), kBackground);
+        const QRgb frame = ColorToQColor(clWindowFrame).rgb();
+        const QRgb fill = ColorToQColor(Application->HintColor()).rgb();
+        QCOMPARE(picture.pixel(body.left, (body.top + body.bottom) / 2), frame);
+        QCOMPARE(picture.pixel(body.right - 1, body.bottom - 1), frame);
+        const QRect text = ToQRect(layout.TextRect);
+        int inked = 0;
+        for (int y = body.top + 1; y < body.bottom - 1; ++y) {
+            for (int x = body.left + 1; x < body.right - 1; ++x) {
+                if (picture.pixel(x, y) == fill) continue;
+                QVERIFY2(text.contains(x, y), qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+                ++inked;
+            }
+        }
+        QVERIFY(inked > 0);
+        Application->CancelHint();
+    }
+
+    void aPaintWithoutMemoryShowsNothingAndLeavesNothing() {
+        const int bitmaps = TBitmap::LiveCount();
+        Window()->ActivateHint(QRect(), QStringLiteral("Sans mémoire"));
+        SetBitmapProbe([] { throw std::bad_alloc(); });
+        Window()->grab();
+        SetBitmapProbe(nullptr);
+        Application->CancelHint();
+        QCOMPARE(TBitmap::LiveCount(), bitmaps);
+    }
+
+    void manyShowingsAndHidingsLeaveNothingBehind() {
+        Application->SetShowHint(false);
+        const int windows = QApplication::topLevelWidgets().size();
+        const int bitmaps = TBitmap::LiveCount();
+        const int regions = TRegion::LiveCount();
+        const int fonts = TFontHandle::LiveCount();
+        Application->SetShowHint(true);
+        for (int i = 0; i < 10000; ++i) {
+            int k = i;
+            hint_->SetOperation(static_cast<TBalloonOperation>(k % 3)), k /= 3;
+            hint_->SetStyle(static_cast<THintStyle>(k % 3)), k /= 3;
+            hint_->SetShape(static_cast<TBalloonShape>(k % 2)), k /= 2;
+            hint_->SetShadowStyle(static_cast<TBalloonShadowStyle>(k % 2)), k /= 2;
+            hint_->SetPosition(static_cast<TBalloonPosition>(k % 4));
+            hint_->SetShadowDepth(static_cast<TShadowDepth>(i % 17));
+            desktop_.cursor = {static_cast<std::int16_t>(i % 640), static_cast<std::int16_t>((i * 7) % 480)};
+            Window()->ActivateHint(QRect(), i % 2 ? QStringLiteral("Un\rdeux") : QStringLiteral("Trois"));
+            Window()->repaint();
+            if (i % 2) Application->CancelHint();
+            else Window()->hide();
+            QVERIFY(!HookHandle);
+            QVERIFY(!HintWindowHandle);
+        }
+        Application->SetShowHint(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QCOMPARE(TBitmap::LiveCount(), bitmaps);
+        QCOMPARE(TRegion::LiveCount(), regions);
+        QCOMPARE(TFontHandle::LiveCount(), fonts);
+        Application->SetShowHint(true);
+    }
+
+private:
+    static void DropHeadlessNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+        previousHandler_(type, context, message);
+    }
+    static inline QtMessageHandler previousHandler_ = nullptr;
+
+    TBalloonHintWindow* Window() const { return qobject_cast<TBalloonHintWindow*>(Application->HintWindow()); }
+
+    TFakeDesktop desktop_;
+    std::unique_ptr<TBalloonHint> hint_;
+};
+
+TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHintWindow, StartBalloonUnits)
+
+#include "tst_balloonhintwindow.moc"
