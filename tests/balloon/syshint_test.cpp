@@ -144,4 +144,4 @@ private slots:
 };
 
 TERNAVEL_APPLICATION_TEST_MAIN(TestSysHint, InitSysHint)
-#include "tst_syshint.moc"
+#include "syshint_test.moc"

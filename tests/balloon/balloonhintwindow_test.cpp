@@ -340,4 +340,4 @@ private:
 
 TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHintWindow, StartBalloonUnits)
 
-#include "tst_balloonhintwindow.moc"
+#include "balloonhintwindow_test.moc"

@@ -244,4 +244,4 @@ private slots:
 };
 
 TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHint, StartBalloonUnits)
-#include "tst_balloonhint.moc"
+#include "balloonhint_test.moc"
