@@ -54,7 +54,7 @@ fuzz: build/fuzz/build.ninja
 
 bench: build/release/build.ninja
 	cmake --build --preset release
-	@for b in $$(find build/release/bench -type f -executable -name 'bench_*' | sort); do echo "== $$b"; BENCHMARK_COLOR=false $$b || exit 1; done
+	@for b in $$(find build/release/bench -type f -executable -name 'bench_*' | sort); do echo "== $$b"; $$b || exit 1; done
 
 screenshots: setup
 	./tools/screenshots.sh

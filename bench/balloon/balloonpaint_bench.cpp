@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "balloon/balloonpaint.h"
 #include "balloon/shadepattern.h"
 #include "platform/exitprocs.h"
 #include "platform/rasterops.h"
+#include "support/timesreporter.h"
 
 namespace {
 
@@ -59,15 +59,6 @@ void BM_StandardHintPaint(benchmark::State& state) {
 BENCHMARK(BM_StandardHintPaint);
 
 // Keeps each benchmark's time per paint for the closing ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,13 +66,13 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     CreateShadePattern();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     RunExitProcs();
-    const double standard = reporter.times["BM_StandardHintPaint"];
+    const double standard = reporter.Time("BM_StandardHintPaint");
     if (standard > 0)
         std::printf("balloon paint ratio over standard hint window: %.2f\n",
-                    reporter.times["BM_BalloonPaint"] / standard);
+                    reporter.Time("BM_BalloonPaint") / standard);
     return 0;
 }

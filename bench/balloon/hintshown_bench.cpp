@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "balloon/balloonhint.h"
@@ -15,6 +14,7 @@
 #include "balloon/syshint.h"
 #include "platform/application.h"
 #include "platform/exitprocs.h"
+#include "support/timesreporter.h"
 
 namespace {
 
@@ -90,15 +90,6 @@ void DropHeadlessNotices(QtMsgType, const QMessageLogContext&, const QString& me
     if (!message.startsWith(QLatin1String("This plugin does not support"))) std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,11 +99,11 @@ int main(int argc, char** argv) {
     InitSysHint();
     CreateShadePattern();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     RunExitProcs();
-    const double qt = reporter.times["BM_QtToolTipShown"];
-    if (qt > 0) std::printf("hint shown ratio over Qt tooltip: %.2f\n", reporter.times["BM_BalloonHintShown"] / qt);
+    const double qt = reporter.Time("BM_QtToolTipShown");
+    if (qt > 0) std::printf("hint shown ratio over Qt tooltip: %.2f\n", reporter.Time("BM_BalloonHintShown") / qt);
     return 0;
 }

@@ -4,10 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <phonenumbers/phonenumber.pb.h>
 #include <phonenumbers/phonenumberutil.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "allocationcounter.h"
 #include "renumber/origin.h"
 #include "renumber/pipeline.h"
+#include "support/timesreporter.h"
 
 namespace {
 
@@ -81,18 +80,6 @@ void LibPhoneNumber(benchmark::State& state) {
 BENCHMARK(Pipeline);
 BENCHMARK(LibPhoneNumber);
 
-// Keeps the time per iteration, which is the time per number, of each run.
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that logs of the figures stay plain.
-    FigureReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) nsPerNumber[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nsPerNumber;
-};
-
 double AllocationsPerConversion() {
     constexpr int kRounds = 1000;
     const std::size_t before = HeapAllocations();
@@ -107,11 +94,11 @@ double AllocationsPerConversion() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
+    TTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double ours = reporter.nsPerNumber["Pipeline"];
-    const double theirs = reporter.nsPerNumber["LibPhoneNumber"];
+    const double ours = reporter.Time("Pipeline");
+    const double theirs = reporter.Time("LibPhoneNumber");
     std::printf("pipeline: %.1f ns per number\n", ours);
     std::printf("libphonenumber parse and format: %.1f ns per number\n", theirs);
     std::printf("speed ratio over libphonenumber: %.0f\n", ours > 0 ? theirs / ours : 0.0);
