@@ -15,14 +15,14 @@ class TBalloonBase : public QObject {
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
     Q_PROPERTY(qint16 MaxWidth READ MaxWidth WRITE SetMaxWidth)
-    Q_PROPERTY(TBalloonOperation Operation READ Operation WRITE SetOperation)
-    Q_PROPERTY(TBalloonPosition Position READ Position WRITE SetPosition)
+    Q_PROPERTY(BalloonTypes::TBalloonOperation Operation READ Operation WRITE SetOperation)
+    Q_PROPERTY(BalloonTypes::TBalloonPosition Position READ Position WRITE SetPosition)
     Q_PROPERTY(TShadowDepth ShadowDepth READ ShadowDepth WRITE SetShadowDepth)
-    Q_PROPERTY(TBalloonShadowStyle ShadowStyle READ ShadowStyle WRITE SetShadowStyle)
-    Q_PROPERTY(TBalloonShape Shape READ Shape WRITE SetShape)
-    Q_PROPERTY(THintStyle Style READ Style WRITE SetStyle)
-    Q_CLASSINFO("FormDefault:ShadowStyle", "0")
-    Q_CLASSINFO("FormDefault:Style", "0")
+    Q_PROPERTY(BalloonTypes::TBalloonShadowStyle ShadowStyle READ ShadowStyle WRITE SetShadowStyle)
+    Q_PROPERTY(BalloonTypes::TBalloonShape Shape READ Shape WRITE SetShape)
+    Q_PROPERTY(BalloonTypes::THintStyle Style READ Style WRITE SetStyle)
+    Q_CLASSINFO("FormDefault:ShadowStyle", "ssShaded")
+    Q_CLASSINFO("FormDefault:Style", "hsDefault")
 
 public:
     explicit TBalloonBase(QObject* owner);

@@ -3,6 +3,7 @@
 // start-up, the default hint font, and the system's own hint appearance.
 #include <cstdint>
 
+#include "balloontypes.h"
 #include "platform/color.h"
 #include "platform/fonthandle.h"
 
@@ -10,8 +11,6 @@ class QRegion;
 class QWidget;
 class TFont;
 
-// Where a balloon takes its font and colours from.
-enum THintStyle : std::uint8_t { hsDefault, hsCustom, hsSystem };
 
 // Reads the desktop's status font; false when it gives none.
 using TRegQueryValueExProc = bool (*)(TLogFont& statusFont);

@@ -9,16 +9,22 @@
 
 namespace {
 
-// Numbers, enumerations and booleans as the text the form stores.
-QString ScalarText(const QVariant& value) {
-    const QMetaType type = value.metaType();
-    if (type.id() == QMetaType::Bool) return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (type.flags() & QMetaType::IsEnumeration) {
+// Numbers, enumerations (by their names) and booleans as the text the form
+// stores, with the element that says which.
+struct TScalar {
+    QString element;
+    QString text;
+};
+
+TScalar ScalarOf(const QMetaProperty& property, const QVariant& value) {
+    if (value.metaType().id() == QMetaType::Bool)
+        return {QStringLiteral("bool"), value.toBool() ? QStringLiteral("true") : QStringLiteral("false")};
+    if (property.isEnumType()) {
         std::int64_t number = 0;
-        std::memcpy(&number, value.constData(), std::min<std::size_t>(type.sizeOf(), sizeof number));
-        return QString::number(number);
+        std::memcpy(&number, value.constData(), std::min<std::size_t>(value.metaType().sizeOf(), sizeof number));
+        return {QStringLiteral("enum"), QLatin1String(property.enumerator().valueToKey(static_cast<int>(number)))};
     }
-    return QString::number(value.toLongLong());
+    return {QStringLiteral("number"), QString::number(value.toLongLong())};
 }
 
 bool AtFormDefault(const QMetaObject& meta, const char* name, const QString& text) {
@@ -44,15 +50,14 @@ void WriteFont(QXmlStreamWriter& writer, const TFont& font) {
 void WriteProperty(QXmlStreamWriter& writer, const QObject& component, const QMetaProperty& property) {
     const QVariant value = property.read(&component);
     const bool isFont = value.metaType() == QMetaType::fromType<TFont*>();
-    const QString text = isFont ? QString() : ScalarText(value);
-    if (!isFont && AtFormDefault(*component.metaObject(), property.name(), text)) return;
+    const TScalar scalar = isFont ? TScalar() : ScalarOf(property, value);
+    if (!isFont && AtFormDefault(*component.metaObject(), property.name(), scalar.text)) return;
     writer.writeStartElement(QStringLiteral("property"));
     writer.writeAttribute(QStringLiteral("name"), QLatin1String(property.name()));
     if (isFont) {
         WriteFont(writer, *value.value<TFont*>());
     } else {
-        const bool isBool = value.metaType().id() == QMetaType::Bool;
-        writer.writeTextElement(isBool ? QStringLiteral("bool") : QStringLiteral("number"), text);
+        writer.writeTextElement(scalar.element, scalar.text);
     }
     writer.writeEndElement();
 }

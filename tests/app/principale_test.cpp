@@ -239,10 +239,10 @@ private slots:
             "Color=8454143",
             "Font=family:System,height:-17,color:-9,bold:false,italic:false,underline:false,strikeout:false",
             "MaxWidth=-4",
-            "Operation=0",
-            "Position=3",
+            "Operation=boDefault",
+            "Position=bpBelowRight",
             "ShadowDepth=8",
-            "Shape=0",
+            "Shape=bsRoundRect",
             "Active=true",
         };
         QCOMPARE(WrittenProperties(WriteComponent(*Principale->BalloonHint1)), stored);

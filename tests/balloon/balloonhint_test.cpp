@@ -186,7 +186,7 @@ private slots:
         for (const char* part :
              {"<property name=\"Color\">\n        <number>8454143</number>", "<family>System</family>",
               "<height>-17</height>", "<color>-9</color>", "<bold>false</bold>",
-              "<property name=\"Position\">\n        <number>3</number>",
+              "<property name=\"Position\">\n        <enum>bpBelowRight</enum>",
               "<property name=\"Active\">\n        <bool>true</bool>"})
             QVERIFY2(form.contains(QLatin1String(part)), part);
     }
