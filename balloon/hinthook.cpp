@@ -1,6 +1,6 @@
 #include "hinthook.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QWidget>
@@ -26,11 +26,20 @@ void CancelHint() {
     if (Application) Application->CancelHint();
 }
 
-bool OverlapsBalloon(const QWidget& painted, const QPaintEvent& paint) {
-    const QRect update = paint.rect();
-    const QRect onScreen(painted.mapToGlobal(update.topLeft()), update.size());
-    const QRect balloon(HintWindowHandle->mapToGlobal(QPoint(0, 0)), HintWindowHandle->size());
-    return onScreen.intersects(balloon);
+QRect OnScreen(const QWidget& widget, const QRect& r) { return {widget.mapToGlobal(r.topLeft()), r.size()}; }
+
+// A text cursor's blink repaints the cursor alone, in the focused control and
+// in every widget Qt draws beneath it there: nothing under the balloon has
+// changed, and the original system never sent such a repaint.
+bool IsCaretBlink(const QRect& update) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus) return false;
+    const QRect caret = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return !caret.isEmpty() && OnScreen(*focus, caret).contains(update);
+}
+
+bool OverlapsBalloon(const QRect& update) {
+    return update.intersects(OnScreen(*HintWindowHandle, HintWindowHandle->rect()));
 }
 
 class THintHook final : public QObject {
@@ -77,7 +86,8 @@ private:
         if (!HintWindowHandle || !watched->isWidgetType()) return;
         const auto* painted = static_cast<const QWidget*>(watched);
         if (painted == HintWindowHandle || HintWindowHandle->isAncestorOf(painted)) return;
-        if (OverlapsBalloon(*painted, paint)) CancelHint();
+        const QRect update = OnScreen(*painted, paint.rect());
+        if (OverlapsBalloon(update) && !IsCaretBlink(update)) CancelHint();
     }
 
     int running_ = 0;

@@ -1,6 +1,8 @@
 #!/bin/sh
-# Rests the pointer over Ancien in the running program, checks the balloon on
-# the screen, clicks, and checks that it is gone. Runs inside xvfb-run.
+# Types a number into Ancien in the running program, rests the pointer over
+# it, checks that the balloon appears and stays while the text cursor blinks
+# beneath it, checks it on the screen, clicks, and checks that it is gone.
+# Runs inside xvfb-run.
 #   balloon_e2e.sh TERNAVEL CHECKER OUTDIR
 set -eu
 ternavel=$1 checker=$2 out=$3
@@ -16,6 +18,8 @@ window=$(xdotool search --sync --onlyvisible --name '^Ternavel$' | head -n 1)
 # Without a window manager nothing activates the window; hints need it active.
 xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
+# Its text cursor then blinks under the balloon.
+xdotool type --delay 20 "45 67 89 01 23"
 # Ancien's centre on the form as designed (client 381 wide), scaled as shown.
 cx=$((X + (165 + 100) * WIDTH / 381))
 cy=$((Y + (70 + 15) * WIDTH / 381))
@@ -29,7 +33,9 @@ until xdotool search --onlyvisible --name "^Entrez l'ancien" >/dev/null 2>&1; do
     [ "$tries" -lt 50 ] || { echo "no balloon titled with Ancien's hint"; import -window root "$out/noballoon.png"; exit 1; }
     sleep 0.1
 done
-sleep 0.3
+sleep 1.2
+xdotool search --onlyvisible --name "^Entrez l'ancien" >/dev/null 2>&1 ||
+    { echo "the balloon went away by itself"; import -window root "$out/gone.png"; exit 1; }
 import -window root "$out/shown.png"
 "$checker" shown "$out/shown.png" "$cx" "$cy" "$X" "$Y" "$WIDTH" "$HEIGHT"
 

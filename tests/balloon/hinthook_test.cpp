@@ -1,5 +1,6 @@
 #include "balloon/hinthook.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -40,6 +41,7 @@ private slots:
     void secondPhysicalMoveHides();
     void repaintBeneathHides_data();
     void repaintBeneathHides();
+    void caretBlinkBeneathDoesNotHide();
     void installingAgainRemovesTheEarlierHook();
     void destroyingTheHookedWindowRemovesTheHook();
     void manyCyclesLeaveNothingInstalled();
@@ -172,6 +174,25 @@ void HintHookTest::repaintBeneathHides() {
         QVERIFY(Balloon()->isVisible());
         QCOMPARE(HintWindowHandle, Balloon());
     }
+}
+
+void HintHookTest::caretBlinkBeneathDoesNotHide() {
+    QLineEdit edit(panel_);
+    edit.setText(QStringLiteral("45 67 89 01"));
+    edit.setGeometry(QRect(panel_->mapFromGlobal(Balloon()->mapToGlobal(QPoint(-60, 10))), QSize(200, 30)));
+    edit.show();
+    edit.setFocus();
+    QTRY_VERIFY(edit.hasFocus());
+    QCoreApplication::processEvents();  // the edit's own first paint hides the balloon
+    ShowBalloon();
+    const QRect caret = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(QRect(edit.mapToGlobal(caret.topLeft()), caret.size())
+                .intersects(QRect(Balloon()->mapToGlobal(QPoint(0, 0)), Balloon()->size())));
+    edit.repaint(caret);
+    panel_->repaint(QRect(panel_->mapFromGlobal(edit.mapToGlobal(caret.topLeft())), caret.size()));
+    QVERIFY(Balloon()->isVisible());
+    edit.repaint();
+    VerifyHidden();
 }
 
 void HintHookTest::installingAgainRemovesTheEarlierHook() {
