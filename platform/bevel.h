@@ -1,7 +1,6 @@
 #pragma once
-// A decorative frame drawn on its parent's surface; by default a lowered
-// box: a shadowed rectangle with a lit one offset by a pixel, so it reads as
-// a groove.
+// A decorative frame drawn on its parent's surface; by default a lowered box:
+// one line in shadow along the top and left, lit along the bottom and right.
 #include <QWidget>
 
 class TBevel : public QWidget {
