@@ -4,6 +4,7 @@
 // clamped to the screen width, an unavailable Operation or Style becomes the
 // default. Design mode is the component's state while a designer edits it.
 #include <QObject>
+#include <algorithm>
 #include <memory>
 
 #include "balloonsettings.h"
@@ -49,7 +50,8 @@ public:
     TBalloonPosition Position() const { return settings_->Position; }
     void SetPosition(TBalloonPosition position) { settings_->Position = position; }
     TShadowDepth ShadowDepth() const { return settings_->ShadowDepth; }
-    void SetShadowDepth(TShadowDepth depth) { settings_->ShadowDepth = depth; }
+    // The depth is a range of 0 to 16; a larger one would leave no body.
+    void SetShadowDepth(TShadowDepth depth) { settings_->ShadowDepth = std::min(depth, kMaxShadowDepth); }
     TBalloonShadowStyle ShadowStyle() const { return settings_->ShadowStyle; }
     void SetShadowStyle(TBalloonShadowStyle style) { settings_->ShadowStyle = style; }
     TBalloonShape Shape() const { return settings_->Shape; }

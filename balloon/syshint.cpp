@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPalette>
+#include <QColor>
 #include <QRegion>
 #include <QWidget>
 #include <algorithm>
@@ -13,6 +13,7 @@
 
 #include "platform/exitprocs.h"
 #include "platform/font.h"
+#include "platform/scaling.h"
 
 TRegQueryValueExProc RegQueryValueExProc = nullptr;
 TSetWindowRgnProc SetWindowRgnProc = nullptr;
@@ -29,7 +30,10 @@ bool ReadStatusFont(TLogFont& statusFont) {
     const QFont font = QApplication::font("QStatusBar");
     if (font == QApplication::font()) return false;
     statusFont = TLogFont{};
-    statusFont.Height = static_cast<std::int16_t>(-std::max(1, font.pointSize()));
+    // A font set in pixels has no point size: take the points it shows at.
+    const int points = font.pointSize() > 0 ? font.pointSize()
+                                            : font.pixelSize() * kPointsPerInch / ScreenPixelsPerInch();
+    statusFont.Height = static_cast<std::int16_t>(-std::max(1, points));
     statusFont.Weight = font.bold() ? 700 : 400;
     statusFont.Italic = font.italic();
     statusFont.Underline = font.underline();
@@ -90,7 +94,6 @@ void GetSystemHintStyle(HFONT& font, std::int16_t pixelsPerInch, TColor& backgro
         statusFont.Height = ConvertStatusFontHeight(statusFont.Height, pixelsPerInch);
         font = CreateFontIndirect(statusFont);
     }
-    const QPalette palette = QApplication::palette();
-    textColor = ColorFromQColor(palette.color(QPalette::ToolTipText));
-    background = ColorFromQColor(palette.color(QPalette::ToolTipBase));
+    textColor = ColorFromQColor(ColorToQColor(clInfoText));
+    background = ColorFromQColor(ColorToQColor(clInfoBk));
 }

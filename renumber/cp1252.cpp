@@ -78,10 +78,4 @@ std::string Utf8FromCp1252(std::string_view bytes) {
     return out;
 }
 
-std::size_t Utf8Length(std::string_view utf8) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++count) DecodeUtf8(utf8, i);
-    return count;
-}
-
 }  // namespace renumber

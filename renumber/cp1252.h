@@ -14,7 +14,4 @@ char32_t FromCp1252(char byte);
 std::string Cp1252FromUtf8(std::string_view utf8);
 std::string Utf8FromCp1252(std::string_view bytes);
 
-// Number of characters of a UTF-8 text, counted the same way.
-std::size_t Utf8Length(std::string_view utf8);
-
 }  // namespace renumber

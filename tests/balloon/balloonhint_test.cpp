@@ -87,6 +87,14 @@ private slots:
         QCOMPARE(hint.Settings().MaxWidthPixels, pixels);
     }
 
+    void shadowDepthStaysWithinItsRange() {
+        TBalloonHint hint(nullptr);
+        hint.SetShadowDepth(16);
+        QCOMPARE(hint.ShadowDepth(), TShadowDepth(16));
+        hint.SetShadowDepth(200);
+        QCOMPARE(hint.ShadowDepth(), kMaxShadowDepth);
+    }
+
     void unavailableChoicesFallBackToTheDefault_data() {
         QTest::addColumn<bool>("capable");
         QTest::addColumn<bool>("designing");

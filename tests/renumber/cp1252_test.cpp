@@ -21,7 +21,6 @@ class Cp1252Rows : public testing::TestWithParam<CodeRow> {};
 TEST_P(Cp1252Rows, OneBytePerCharacter) {
     const CodeRow& row = GetParam();
     EXPECT_EQ(Cp1252FromUtf8(row.utf8), row.cp1252);
-    EXPECT_EQ(Utf8Length(row.utf8), row.cp1252.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Cp1252Rows, testing::Values(
@@ -41,7 +40,6 @@ TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
     for (int b = 0; b < 256; ++b) {
         const std::string byte(1, static_cast<char>(b));
         const std::string utf8 = Utf8FromCp1252(byte);
-        EXPECT_EQ(Utf8Length(utf8), 1u) << b;
         EXPECT_EQ(Cp1252FromUtf8(utf8), byte) << b;
     }
 }
