@@ -22,5 +22,4 @@ void SetApplicationVersion() {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersionString));
     QCoreApplication::setApplicationName(QString::fromLatin1(kProductName));
     QCoreApplication::setOrganizationName(QString::fromLatin1(kProductName));
-    static_cast<void>(kVersionData);
 }

@@ -54,7 +54,7 @@ void TBalloonHintWindow::ChooseLook(const TBalloonSettings& settings) {
             break;
         case hsSystem: {
             HFONT handle = nullptr;
-            TColor textColor = font.Color();
+            TColor textColor = clWindowText;
             GetSystemHintStyle(handle, static_cast<std::int16_t>(ScreenPixelsPerInch()), FFillColor, textColor);
             if (handle) font.SetHandle(handle);
             font.SetColor(textColor);

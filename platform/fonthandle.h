@@ -5,8 +5,6 @@
 #include <array>
 #include <cstdint>
 
-#include <QFont>
-
 // The system's logical font record: heights negative for a character height,
 // positive for a cell height, both in pixels.
 struct TLogFont {

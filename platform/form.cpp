@@ -17,7 +17,7 @@ TModalHook modalHook = nullptr;
 
 void SetModalHook(TModalHook hook) { modalHook = hook; }
 
-TForm::TForm(QObject* owner) : QWidget(nullptr), owner_(owner), scaling_(ScreenPixelsPerInch()) {
+TForm::TForm(QObject* /*owner*/) : QWidget(nullptr), scaling_(ScreenPixelsPerInch()) {
     UpdateWindowFlags();
 }
 

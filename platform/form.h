@@ -40,7 +40,6 @@ public:
     explicit TForm(QObject* owner);
     ~TForm() override;
 
-    QObject* Owner() const { return owner_; }
     const TScaling& Scaling() const { return scaling_; }
 
     void SetClientWidth(int width);
@@ -78,7 +77,6 @@ private:
     void UpdateWindowFlags();
     void PlaceOnFirstShow();
 
-    QObject* owner_;
     TScaling scaling_;
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = {biSystemMenu, biMinimize, biMaximize};

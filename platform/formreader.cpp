@@ -38,10 +38,7 @@ struct TTabStop {
     int order;
 };
 
-bool IsLength(const QString& name) {
-    return name == u"Left" || name == u"Top" || name == u"Width" || name == u"Height" ||
-           name == u"ClientWidth" || name == u"ClientHeight";
-}
+bool IsLength(const QString& name) { return name == u"ClientWidth" || name == u"ClientHeight"; }
 
 // Stores a pointer to object in a property typed as a pointer to a QObject
 // class, if object is of that class.
@@ -111,6 +108,7 @@ private:
         const QMetaObject* meta = form_.metaObject();
         const int field = meta->indexOfProperty(name.toLatin1().constData());
         if (field < 0 || !WritePointer(&form_, meta->property(field), component)) {
+            delete component;
             Fail(QStringLiteral("no field %1 of class %2").arg(name, className));
             return;
         }

@@ -14,7 +14,7 @@ QImage WithTransparentColor(QImage image, QRgb transparent) {
     return image;
 }
 
-// Every visible pixel in the shadow grey, as disabled controls draw.
+// Light pixels white and the others in the shadow grey, as disabled controls draw.
 QImage Greyed(QImage image) {
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));

@@ -56,7 +56,9 @@ void THintMachinery::SetShowHint(bool show) {
     showHint_ = show;
     FreeWindow();
     if (!show) return;
-    window_ = qobject_cast<THintWindow*>(HintWindowClass->newInstance(Q_ARG(QObject*, owner_)));
+    QObject* made = HintWindowClass->newInstance(Q_ARG(QObject*, owner_));
+    window_ = qobject_cast<THintWindow*>(made);
+    if (!window_) delete made;
     if (window_) window_->SetColor(hintColor_);
 }
 

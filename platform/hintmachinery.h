@@ -8,7 +8,6 @@
 
 #include "color.h"
 
-class QHelpEvent;
 class QWidget;
 class THintWindow;
 

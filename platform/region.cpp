@@ -87,7 +87,7 @@ void CombineRow(int y, RunSpan a, RunSpan b, TCombineMode mode, std::vector<TRun
     constexpr int kNone = std::numeric_limits<int>::max();
     std::size_t i = 0;
     std::size_t j = 0;
-    int x = std::min(a.empty() ? kNone : a[0].x0, b.empty() ? kNone : b[0].x0);
+    int x = std::min<int>(a[0].x0, b[0].x0);
     while (x != kNone) {
         while (i < a.size() && a[i].x1 <= x) ++i;
         while (j < b.size() && b[j].x1 <= x) ++j;

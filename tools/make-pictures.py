@@ -60,11 +60,6 @@ class Canvas:
             for x in range(other.width):
                 self.put(left + x, top + y, other.pixels[y][x])
 
-    def recolour(self, mapping):
-        out = Canvas(self.width, self.height, 0)
-        out.pixels = [[mapping.get(c, c) for c in row] for row in self.pixels]
-        return out
-
 
 def dib(canvas, height_factor=1):
     """BITMAPINFOHEADER, palette and 4-bit rows (bottom-up)."""

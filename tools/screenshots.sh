@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Screenshots of the main window (with a number typed), of the hint of Ancien
-# and of the About box, taken under a virtual X server: build/screenshots/
-# main.png, hint.png, about.png (and the whole screen for each).
+# Screenshots taken under a virtual X server, in build/screenshots/: the main
+# window with a number typed (main.png, and screen-main.png for the whole
+# screen), the About box (about.png, screen-about.png) and the whole screen
+# with the hint of Ancien (hint.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${TERNAVEL:-build/dev/app/ternavel}
