@@ -1,7 +1,6 @@
 #include "background.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -40,13 +39,13 @@ void DrawOwnWindows(const QRect& r, TBitmap& into) {
     }
 }
 
-}  // namespace
-
 TBitmap ScreenBackground(const QRect& r) {
     TBitmap background(r.width(), r.height());
     if (!GrabScreen(r, background)) DrawOwnWindows(r, background);
     return background;
 }
+
+}  // namespace
 
 TBitmap CaptureBackground(const QRect& r) { return substitute ? substitute(r) : ScreenBackground(r); }
 

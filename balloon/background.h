@@ -2,21 +2,18 @@
 // The pixels under a balloon window, taken before it is shown: a balloon's
 // surface does not show the screen beneath it, so its painting starts from
 // this copy. Tests may substitute the source.
+#include <QRect>
 #include <functional>
 
 #include "platform/bitmap.h"
-#include "platform/rect.h"
 
 // The pixels of the screen under r (screen coordinates), r's size.
 using TBackgroundSource = std::function<TBitmap(const QRect& r)>;
 
-// The background under r from the substitute if one is set, otherwise from
-// ScreenBackground.
-TBitmap CaptureBackground(const QRect& r);
-// For tests: an empty function goes back to ScreenBackground.
-void SetBackgroundSource(TBackgroundSource source);
-
-// Where the windowing system lets the screen be read (X11): the screen under
-// r. Elsewhere, or when the read fails: the program's own visible windows
+// The background under r: from the substitute if one is set; otherwise,
+// where the windowing system lets the screen be read (X11), the screen under
+// r; elsewhere, or when the read fails, the program's own visible windows
 // under r, drawn as they draw themselves, over the desktop's window colour.
-TBitmap ScreenBackground(const QRect& r);
+TBitmap CaptureBackground(const QRect& r);
+// For tests: an empty function goes back to the screen.
+void SetBackgroundSource(TBackgroundSource source);
