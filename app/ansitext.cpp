@@ -1,13 +1,21 @@
 #include "ansitext.h"
 
-#include <QList>
+#include <QString>
 
 #include "renumber/cp1252.h"
 
 std::string AnsiFromQString(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (const char32_t codePoint : text.toUcs4()) bytes.push_back(renumber::ToCp1252(codePoint));
+    // Straight from the UTF-16 text, without a copy: this runs on every keystroke.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t codePoint = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        bytes.push_back(renumber::ToCp1252(codePoint));
+    }
     return bytes;
 }
 

@@ -132,6 +132,8 @@ private slots:
         QTest::newRow("unrecognised keeps its accent") << "99" << QStringLiteral("Le numéro n'est pas reconnu !");
         QTest::newRow("letters only") << "abc" << QString();
         QTest::newRow("accents and the euro sign are skipped") << QStringLiteral("é€45 67 89 01") << kProvinceNumber;
+        QTest::newRow("a character beyond UTF-16's first plane is skipped")
+            << QString::fromUtf8("\xF0\x9F\x98\x80" "45 67 89 01") << kProvinceNumber;
     }
     void textReachesTheEngineAsSingleBytes() {
         QFETCH(QString, typed);
