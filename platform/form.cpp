@@ -86,8 +86,7 @@ void TForm::showEvent(QShowEvent* event) {
 int TForm::ShowModal() {
     modalResult_ = mrNone;
     setWindowModality(Qt::ApplicationModal);
-    PlaceOnFirstShow();
-    show();
+    show();  // placed on its first showing by showEvent
     activateWindow();
     if (activeControl_) activeControl_->setFocus(Qt::ActiveWindowFocusReason);
     if (modalHook) modalHook(*this);
