@@ -11,12 +11,14 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/compositing.h"
 #include "platform/exitprocs.h"
 #include "platform/font.h"
 #include "platform/scaling.h"
 
 TRegQueryValueExProc RegQueryValueExProc = nullptr;
 TSetWindowRgnProc SetWindowRgnProc = nullptr;
+TDesktopCompositesProc DesktopCompositesProc = nullptr;
 TFont* DefaultHintFont = nullptr;
 
 namespace {
@@ -76,6 +78,7 @@ void DoneSysHint() {
 void InitSysHint() {
     RegQueryValueExProc = DesktopGivesStatusFont() ? &ReadStatusFont : nullptr;
     SetWindowRgnProc = XServerShapesWindows() ? &SetWindowShape : nullptr;
+    DesktopCompositesProc = &WindowSystemComposites;
     DefaultHintFont = new TFont;
     DefaultHintFont->SetName(QStringLiteral("MS Sans Serif"));
     DefaultHintFont->SetSize(kDefaultHintFontSize);

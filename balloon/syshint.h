@@ -17,10 +17,19 @@ using TRegQueryValueExProc = bool (*)(TLogFont& statusFont);
 // Shapes window to region (null: no shape); the caller keeps its region.
 using TSetWindowRgnProc = void (*)(QWidget* window, const QRegion* region, bool redraw);
 
-// Null when the running desktop lacks the capability. Set by InitSysHint;
-// tests may replace them to force a capability absent or present.
+// Whether the desktop now composites windows: shows a window's per-pixel
+// alpha over what lies beneath, so that a balloon need not read the screen.
+// WindowSystemComposites answers: always on Wayland; on X11 while the
+// compositing manager's selection _NET_WM_CM_S<screen> has an owner.
+using TDesktopCompositesProc = bool (*)();
+
+// Null when the running desktop lacks the capability; DesktopCompositesProc
+// is always set, since compositing may start and stop while the program
+// runs. Set by InitSysHint; tests may replace them to force a capability
+// absent or present.
 extern TRegQueryValueExProc RegQueryValueExProc;
 extern TSetWindowRgnProc SetWindowRgnProc;
+extern TDesktopCompositesProc DesktopCompositesProc;
 
 // "MS Sans Serif", 8 points; lives from InitSysHint to the module's exit.
 extern TFont* DefaultHintFont;

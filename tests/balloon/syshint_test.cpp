@@ -33,9 +33,11 @@ class TestSysHint : public QObject {
 private slots:
     void cleanup() { RegQueryValueExProc = nullptr; }
 
-    void theOffscreenDesktopOffersNeitherCapability() {
+    void theOffscreenDesktopOffersNeitherCapabilityNorComposites() {
         QVERIFY(!RegQueryValueExProc);
         QVERIFY(!SetWindowRgnProc);
+        QVERIFY(DesktopCompositesProc);
+        QVERIFY(!DesktopCompositesProc());
     }
 
     void defaultHintFontIsMsSansSerifEightPoints() {
