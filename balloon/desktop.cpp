@@ -1,8 +1,11 @@
 #include "desktop.h"
 
+#include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+
+#include "platform/hintwindow.h"
 
 namespace {
 
@@ -21,6 +24,15 @@ public:
         return {static_cast<std::int16_t>(g.x()), static_cast<std::int16_t>(g.y()),
                 static_cast<std::int16_t>(g.x() + g.width()),
                 static_cast<std::int16_t>(g.y() + g.height())};
+    }
+
+    QWidget* WindowAt(Point p) const override {
+        QWidget* window = QApplication::topLevelAt(QPoint(p.x, p.y));
+        return window && window->objectName() != QLatin1String(kHintWindowName) ? window : nullptr;
+    }
+
+    bool PlacesPopups() const override {
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     }
 
     bool ButtonDown(TMouseButton button) const override {

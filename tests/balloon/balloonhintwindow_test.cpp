@@ -24,16 +24,20 @@ public:
     Point cursor{100, 100};
     Rect screen{0, 0, 640, 480};
     bool leftDown = false;
+    QWidget* window = nullptr;
+    bool placesPopups = false;
 
     Point CursorPos() const override { return cursor; }
     Rect ScreenRectAt(Point) const override { return screen; }
+    QWidget* WindowAt(Point) const override { return window; }
+    bool PlacesPopups() const override { return placesPopups; }
     bool ButtonDown(TMouseButton button) const override { return button == TMouseButton::Left && leftDown; }
 };
 
 const QRgb kBackground = qRgb(0, 128, 255);
 
-TBitmap KnownBackground(const QRect& r) {
-    TBitmap background(r.width(), r.height());
+TBitmap KnownBackground(const QRect& r, qreal scale) {
+    TBitmap background(r.width(), r.height(), {false, scale});
     background.Image().fill(kBackground);
     return background;
 }

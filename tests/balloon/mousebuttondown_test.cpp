@@ -14,6 +14,8 @@ public:
     explicit TFakeDesktop(std::vector<TMouseButton> down) : down_(std::move(down)) {}
     Point CursorPos() const override { return {}; }
     Rect ScreenRectAt(Point) const override { return {}; }
+    QWidget* WindowAt(Point) const override { return nullptr; }
+    bool PlacesPopups() const override { return false; }
     bool ButtonDown(TMouseButton button) const override {
         for (TMouseButton b : down_)
             if (b == button) return true;
