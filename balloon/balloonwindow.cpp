@@ -54,6 +54,8 @@ void TBalloonWindow::UseTranslucentSurface(bool translucent) {
     if (translucent == testAttribute(Qt::WA_TranslucentBackground)) return;
     if (testAttribute(Qt::WA_WState_Created)) destroy();
     setAttribute(Qt::WA_TranslucentBackground, translucent);
+    // Qt takes a window that paints every pixel as opaque.
+    setAttribute(Qt::WA_OpaquePaintEvent, !translucent);
 }
 
 void TBalloonWindow::PrepareShowing(int left, int top, QWidget* owner) {
