@@ -1,7 +1,7 @@
 # `make run` and `make test` do the whole set-up on a fresh Debian machine:
 # install the missing packages, configure, build. A second run does nothing more.
 
-PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
+PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-14-dev \
             qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev \
             libgtest-dev libgmock-dev libbenchmark-dev libphonenumber-dev libprotobuf-dev \
             xvfb xauth x11-utils xdotool imagemagick \
