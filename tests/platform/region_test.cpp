@@ -143,6 +143,7 @@ struct CombineCase {
     TCombineMode mode;
     Rows expected;
 };
+void PrintTo(const CombineCase& c, std::ostream* os) { *os << c.name; }
 
 class CombineRows : public testing::TestWithParam<CombineCase> {};
 
