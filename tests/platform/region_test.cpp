@@ -34,7 +34,8 @@ TRegion Drawn(const Rows& picture) {
         const std::string& row = picture[y];
         for (std::size_t x = row.find('#'); x != std::string::npos; x = row.find('#', x)) {
             const std::size_t end = std::min(row.find('.', x), row.size());
-            runs.push_back({static_cast<std::int16_t>(y), static_cast<std::int16_t>(x), static_cast<std::int16_t>(end)});
+            runs.push_back(
+                {static_cast<std::int16_t>(y), static_cast<std::int16_t>(x), static_cast<std::int16_t>(end)});
             x = end;
         }
     }
