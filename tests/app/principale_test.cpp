@@ -23,6 +23,7 @@ namespace {
 
 const QString kProvinceNumber = QStringLiteral("05 45 67 89 01");
 const QString kIleDeFranceNumber = QStringLiteral("01 45 67 89 01");
+const QString kUnrecognised = QStringLiteral("Le numéro n'est pas reconnu !");
 
 struct TModalVisit {
     TForm* form = nullptr;
@@ -145,7 +146,7 @@ private slots:
     void textReachesTheEngineAsSingleBytes_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("unrecognised keeps its accent") << "99" << QStringLiteral("Le numéro n'est pas reconnu !");
+        QTest::newRow("unrecognised keeps its accent") << "99" << kUnrecognised;
         QTest::newRow("letters only") << "abc" << QString();
         QTest::newRow("accents and the euro sign are skipped") << QStringLiteral("é€45 67 89 01") << kProvinceNumber;
         QTest::newRow("a character beyond UTF-16's first plane is skipped")
@@ -164,13 +165,13 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::newRow("a number") << "45 67 89 01" << kProvinceNumber;
-        QTest::newRow("an unrecognised number") << "99" << QStringLiteral("Le numéro n'est pas reconnu !");
+        QTest::newRow("an unrecognised number") << "99" << kUnrecognised;
     }
     void nouveauIsRepaintedBeforeTheHandlerReturns() {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QCoreApplication::processEvents();  // nothing of init() left to paint
-        const TPaintWatch watch(Principale->Nouveau);
+        TPaintWatch watch(Principale->Nouveau);
         Principale->Ancien->insert(typed);  // no event is processed before the check
         QCOMPARE(watch.painted, QStringList{shown});
     }
