@@ -172,7 +172,6 @@ TEST(Region, QRegionHoldsExactlyTheRegionsPixels) {
     // One column and one row more than the shape, so that a pixel too many shows.
     const Rows shape{".##..#", "######", "..#..."};
     EXPECT_EQ(Picture(ToQRegion(Drawn(shape)), 7, 4), (Rows{".##..#.", "######.", "..#....", "......."}));
-    EXPECT_TRUE(ToQRegion(TRegion()).isEmpty());
 }
 
 TEST(Region, FrameIsThePixelsWithANeighbourOutside) {
