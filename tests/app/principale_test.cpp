@@ -23,6 +23,7 @@ namespace {
 
 const QString kProvinceNumber = QStringLiteral("05 45 67 89 01");
 const QString kIleDeFranceNumber = QStringLiteral("01 45 67 89 01");
+const QString kUnrecognised = QStringLiteral("Le numéro n'est pas reconnu !");
 
 struct TModalVisit {
     TForm* form = nullptr;
@@ -41,6 +42,22 @@ void VisitAndPressEnter(TForm& form) {
 }
 
 enum class TEditing { Typing, DeletingAll, Pasting, Undoing, Cutting };
+
+// The text a box shows at each paint it receives.
+class TPaintWatch : public QObject {
+public:
+    explicit TPaintWatch(QLineEdit* box) : box_(box) { box->installEventFilter(this); }
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted << box_->text();
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
 
 // Each property of a form description as "name=value", a font's parts joined.
 QStringList WrittenProperties(const QString& form) {
@@ -129,17 +146,34 @@ private slots:
     void textReachesTheEngineAsSingleBytes_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("unrecognised keeps its accent") << "99" << QStringLiteral("Le numéro n'est pas reconnu !");
+        QTest::newRow("unrecognised keeps its accent") << "99" << kUnrecognised;
         QTest::newRow("letters only") << "abc" << QString();
         QTest::newRow("accents and the euro sign are skipped") << QStringLiteral("é€45 67 89 01") << kProvinceNumber;
         QTest::newRow("a character beyond UTF-16's first plane is skipped")
             << QString::fromUtf8("\xF0\x9F\x98\x80" "45 67 89 01") << kProvinceNumber;
+        QTest::newRow("23 characters, 12 of them accented")
+            << QStringLiteral("éééééééééééé45 67 89 01") << kProvinceNumber;
     }
     void textReachesTheEngineAsSingleBytes() {
         QFETCH(QString, typed);
         QFETCH(QString, expected);
         Principale->Ancien->insert(typed);  // as the input method would
         QCOMPARE(Principale->Nouveau->text(), expected);
+    }
+
+    void nouveauIsRepaintedBeforeTheHandlerReturns_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a number") << "45 67 89 01" << kProvinceNumber;
+        QTest::newRow("an unrecognised number") << "99" << kUnrecognised;
+    }
+    void nouveauIsRepaintedBeforeTheHandlerReturns() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QCoreApplication::processEvents();  // nothing of init() left to paint
+        TPaintWatch watch(Principale->Nouveau);
+        Principale->Ancien->insert(typed);  // no event is processed before the check
+        QCOMPARE(watch.painted, QStringList{shown});
     }
 
     void switchingTheOriginRecomputesAtOnce_data() {
