@@ -6,6 +6,7 @@
 
 #include "balloon/balloonsize.h"
 #include "balloon/shadepattern.h"
+#include "namedrow.h"
 #include "platform/drawtext.h"
 #include "platform/exitprocs.h"
 
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Looks, BalloonPaintLooks,
                                          LookCase{"ShadedSquare", 16, ssShaded, bsRectangle},
                                          LookCase{"NoShadowShaded", 0, ssShaded, bsRoundRect},
                                          LookCase{"NoShadowSolid", 0, ssSolid, bsRectangle}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 TEST_F(BalloonPaint, EmptyCaptionLeavesTheBodyPlain) {
     const TBalloonLook look = Look(8, ssShaded);

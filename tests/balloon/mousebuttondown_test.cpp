@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "balloon/desktop.h"
+#include "namedrow.h"
 
 namespace {
 
@@ -52,6 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonCase{"Right", {B::Right}, true},
                     ButtonCase{"Middle", {B::Middle}, true},
                     ButtonCase{"LeftAndMiddle", {B::Left, B::Middle}, true}),
-    [](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
+    RowName{});
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include "namedrow.h"
 #include "platform/rasterops.h"
 
 namespace {
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MeasureCase{"EmptyLineKept", "m\r\rm", 10, "m", 3},
                     MeasureCase{"AmpersandIsPlain", "&m&&", 10, "&m&&", 1},
                     MeasureCase{"EmptyTextNoLine", "", 10, "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName{});
 
 TEST(TextMeasure, WithoutWordBreakOnlyLineBreaksBreak) {
     const QFont font = TestFont();
