@@ -5,25 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "balloon/desktop.h"
 #include "namedrow.h"
+#include "support/fakedesktop.h"
 
 namespace {
-
-class TFakeDesktop final : public TDesktop {
-public:
-    explicit TFakeDesktop(std::vector<TMouseButton> down) : down_(std::move(down)) {}
-    Point CursorPos() const override { return {}; }
-    Rect ScreenRectAt(Point) const override { return {}; }
-    bool ButtonDown(TMouseButton button) const override {
-        for (TMouseButton b : down_)
-            if (b == button) return true;
-        return false;
-    }
-
-private:
-    std::vector<TMouseButton> down_;
-};
 
 struct ButtonCase {
     std::string name;
@@ -40,7 +25,8 @@ protected:
 
 TEST_P(MouseButtonDownTest, TrueWhenAnyOfTheThreeIsDown) {
     const ButtonCase& c = GetParam();
-    TFakeDesktop desktop(c.down);
+    TFakeDesktop desktop;
+    desktop.held = c.down;
     SetDesktop(&desktop);
     EXPECT_EQ(MouseButtonDown(), c.result);
 }
