@@ -13,6 +13,7 @@
 #include "support/applicationtestmain.h"
 #include "support/balloonunits.h"
 #include "support/restmouse.h"
+#include "support/statusfonts.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ private slots:
         QFETCH(bool, style);
         QFETCH(int, expected);
         SetWindowRgnProc = capable ? [](QWidget*, const QRegion*, bool) {} : TSetWindowRgnProc{nullptr};
-        RegQueryValueExProc = capable ? [](TLogFont&) { return false; } : TRegQueryValueExProc{nullptr};
+        RegQueryValueExProc = capable ? &ReadNoStatusFont : TRegQueryValueExProc{nullptr};
         TBalloonHint hint(nullptr);
         hint.SetDesigning(designing);
         if (style) {

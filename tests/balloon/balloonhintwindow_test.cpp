@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QRegion>
 #include <QTest>
-#include <cstring>
 #include <memory>
 #include <new>
 
@@ -16,19 +15,10 @@
 #include "platform/region.h"
 #include "support/applicationtestmain.h"
 #include "support/balloonunits.h"
+#include "support/fakedesktop.h"
+#include "support/statusfonts.h"
 
 namespace {
-
-class TFakeDesktop final : public TDesktop {
-public:
-    Point cursor{100, 100};
-    Rect screen{0, 0, 640, 480};
-    bool leftDown = false;
-
-    Point CursorPos() const override { return cursor; }
-    Rect ScreenRectAt(Point) const override { return screen; }
-    bool ButtonDown(TMouseButton button) const override { return button == TMouseButton::Left && leftDown; }
-};
 
 const QRgb kBackground = qRgb(0, 128, 255);
 
@@ -42,15 +32,6 @@ void ShapeWindow(QWidget* window, const QRegion* region, bool) {
     if (region) window->setMask(*region);
     else window->clearMask();
 }
-
-bool ReadArialStatusFont(TLogFont& font) {
-    font = TLogFont{};
-    font.Height = -9;
-    std::strcpy(font.FaceName.data(), "Arial");
-    return true;
-}
-
-bool ReadNoStatusFont(TLogFont&) { return false; }
 
 QString Lines(int count) {
     QStringList lines;
@@ -147,7 +128,7 @@ private slots:
         hint_->SetOperation(boNoShowMouseDown);
         Window()->ActivateHint(QRect(), QStringLiteral("avant"));
         Application->CancelHint();
-        desktop_.leftDown = true;
+        desktop_.held = {TMouseButton::Left};
         Window()->ActivateHint(QRect(), QStringLiteral("après"));
         QCOMPARE(Window()->Caption(), QStringLiteral("avant"));
         QVERIFY(!Window()->isVisible());

@@ -5,17 +5,9 @@
 #include "balloon/syshint.h"
 #include "platform/font.h"
 #include "support/applicationtestmain.h"
-
-Q_DECLARE_METATYPE(TRegQueryValueExProc)
+#include "support/statusfonts.h"
 
 namespace {
-
-TLogFont storedStatusFont;
-bool ReadStoredStatusFont(TLogFont& font) {
-    font = storedStatusFont;
-    return true;
-}
-bool ReadNoStatusFont(TLogFont&) { return false; }
 
 // The height conversion as a 16-bit machine computes it.
 std::int16_t SixteenBitConversion(std::int16_t height, std::int16_t ppi) {
@@ -79,15 +71,12 @@ private slots:
     }
 
     void aReadStatusFontComesConvertedWithTheColours() {
-        storedStatusFont = TLogFont{};
-        storedStatusFont.Height = -11;
-        std::memcpy(storedStatusFont.FaceName.data(), "Arial", 6);
-        RegQueryValueExProc = &ReadStoredStatusFont;
+        RegQueryValueExProc = &ReadArialStatusFont;
         HFONT font = nullptr;
         TColor background = -1, text = -1;
         GetSystemHintStyle(font, 96, background, text);
         QVERIFY(font);
-        QCOMPARE(font->LogFont().Height, 14);
+        QCOMPARE(font->LogFont().Height, 14);  // -11 at 96 pixels per inch
         QCOMPARE(QString::fromLatin1(font->LogFont().FaceName.data()), QStringLiteral("Arial"));
         QCOMPARE(background, ColorFromQColor(QApplication::palette().color(QPalette::ToolTipBase)));
         QCOMPARE(text, ColorFromQColor(QApplication::palette().color(QPalette::ToolTipText)));
@@ -111,7 +100,7 @@ private slots:
     }
 
     void aCanvasFontKeepsOnlyTheLatestHandle() {
-        RegQueryValueExProc = &ReadStoredStatusFont;
+        RegQueryValueExProc = &ReadArialStatusFont;
         const int before = TFontHandle::LiveCount();
         {
             TFont canvasFont;
