@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QRadioButton>
 #include <QToolTip>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/about.h"
@@ -18,6 +17,7 @@
 #include "platform/hintwindow.h"
 #include "support/balloonunits.h"
 #include "support/restmouse.h"
+#include "support/writtenproperties.h"
 
 namespace {
 
@@ -41,27 +41,6 @@ void VisitAndPressEnter(TForm& form) {
 }
 
 enum class TEditing { Typing, DeletingAll, Pasting, Undoing, Cutting };
-
-// Each property of a form description as "name=value", a font's parts joined.
-QStringList WrittenProperties(const QString& form) {
-    QStringList properties;
-    QXmlStreamReader reader(form);
-    reader.readNextStartElement();  // the component
-    while (reader.readNextStartElement()) {
-        const QString name = reader.attributes().value(QLatin1String("name")).toString();
-        reader.readNextStartElement();
-        QStringList parts;
-        if (reader.name() == u"font") {
-            while (reader.readNextStartElement()) parts << reader.name().toString() + u':' + reader.readElementText();
-        } else {
-            parts << reader.readElementText();
-        }
-        reader.skipCurrentElement();
-        properties << name + u'=' + parts.join(u',');
-    }
-    return properties;
-}
-
 
 }  // namespace
 

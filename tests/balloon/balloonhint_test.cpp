@@ -2,7 +2,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QXmlStreamReader>
 #include <memory>
 
 #include "balloon/balloonhint.h"
@@ -14,19 +13,9 @@
 #include "support/balloonunits.h"
 #include "support/restmouse.h"
 #include "support/statusfonts.h"
+#include "support/writtenproperties.h"
 
 namespace {
-
-// The names of the properties a form description holds, in its order.
-QStringList WrittenProperties(const QString& form) {
-    QStringList names;
-    QXmlStreamReader reader(form);
-    while (reader.readNextStartElement() || !reader.atEnd()) {
-        if (reader.isStartElement() && reader.name() == QLatin1String("property"))
-            names << reader.attributes().value(QLatin1String("name")).toString();
-    }
-    return names;
-}
 
 // The settings the application's hint window reads, or null.
 const TBalloonSettings* WindowSettings() {
@@ -178,7 +167,7 @@ private slots:
             hint.SetShadowStyle(ssSolid);
             hint.SetStyle(hsCustom);
         }
-        QCOMPARE(WrittenProperties(WriteComponent(hint)), written);
+        QCOMPARE(WrittenPropertyNames(WriteComponent(hint)), written);
     }
 
     void theMainWindowsComponentIsWrittenAsStored() {
