@@ -10,6 +10,7 @@
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
 #include "support/applicationtestmain.h"
+#include "support/balloonseams.h"
 #include "support/balloonunits.h"
 #include "support/restmouse.h"
 #include "support/statusfonts.h"
@@ -30,8 +31,7 @@ class TestBalloonHint : public QObject {
 
 private slots:
     void cleanup() {
-        SetWindowRgnProc = nullptr;
-        RegQueryValueExProc = nullptr;
+        ResetBalloonSeams();
         QCOMPARE(HintWindowClass, &THintWindow::staticMetaObject);
         QVERIFY(ActiveBalloonSettings.expired());
     }

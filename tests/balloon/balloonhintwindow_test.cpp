@@ -14,6 +14,7 @@
 #include "platform/fonthandle.h"
 #include "platform/region.h"
 #include "support/applicationtestmain.h"
+#include "support/balloonseams.h"
 #include "support/balloonunits.h"
 #include "support/fakedesktop.h"
 #include "support/statusfonts.h"
@@ -63,10 +64,7 @@ private slots:
     void cleanup() {
         hint_.reset();
         desktop_ = TFakeDesktop{};
-        SetBackgroundSource({});
-        SetDesktop(nullptr);
-        SetWindowRgnProc = nullptr;
-        RegQueryValueExProc = nullptr;
+        ResetBalloonSeams();
         QVERIFY(!HookHandle);
         QVERIFY(!HintWindowHandle);
         for (const QWidget* window : QApplication::topLevelWidgets()) QVERIFY(!window->isVisible());

@@ -7,6 +7,7 @@
 #include "balloon/balloonsize.h"
 #include "balloon/shadepattern.h"
 #include "namedrow.h"
+#include "support/balloonseams.h"
 #include "platform/drawtext.h"
 #include "platform/exitprocs.h"
 
@@ -47,7 +48,7 @@ class BalloonPaint : public testing::Test {
 protected:
     static void SetUpTestSuite() { CreateShadePattern(); }
     static void TearDownTestSuite() { RunExitProcs(); }
-    void TearDown() override { SetBitmapProbe(nullptr); }
+    void TearDown() override { ResetBalloonSeams(); }
 
     // Checks every pixel of a picture painted over Background with look.
     void ExpectPicture(const TBitmap& picture, const TBalloonLook& look, bool captionInk) {

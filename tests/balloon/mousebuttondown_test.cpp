@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "namedrow.h"
+#include "support/balloonseams.h"
 #include "support/fakedesktop.h"
 
 namespace {
@@ -20,7 +21,7 @@ void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
 class MouseButtonDownTest : public testing::TestWithParam<ButtonCase> {
 protected:
-    void TearDown() override { SetDesktop(nullptr); }
+    void TearDown() override { ResetBalloonSeams(); }
 };
 
 TEST_P(MouseButtonDownTest, TrueWhenAnyOfTheThreeIsDown) {

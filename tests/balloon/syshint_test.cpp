@@ -5,6 +5,7 @@
 #include "balloon/syshint.h"
 #include "platform/font.h"
 #include "support/applicationtestmain.h"
+#include "support/balloonseams.h"
 #include "support/statusfonts.h"
 
 namespace {
@@ -23,7 +24,7 @@ class TestSysHint : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { RegQueryValueExProc = nullptr; }
+    void cleanup() { ResetBalloonSeams(); }
 
     void theOffscreenDesktopOffersNeitherCapability() {
         QVERIFY(!RegQueryValueExProc);
