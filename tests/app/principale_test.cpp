@@ -7,15 +7,13 @@
 
 #include "app/about.h"
 #include "app/dialogue.h"
+#include "app/program.h"
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
 #include "balloon/syshint.h"
 #include "platform/application.h"
-#include "platform/exitprocs.h"
-#include "platform/fontsubstitutes.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
-#include "support/balloonunits.h"
 #include "support/restmouse.h"
 #include "support/writtenproperties.h"
 
@@ -51,8 +49,6 @@ class TestPrincipale : public QObject {
 
 private slots:
     void initTestCase() {
-        Application->CreateForm(Principale);
-        Application->CreateForm(AboutBox);
         Principale->show();
         QVERIFY(QTest::qWaitForWindowActive(Principale));
     }
@@ -277,15 +273,12 @@ private slots:
     }
 };
 
+// The program as main starts it, this test in place of its message loop.
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    InstallFontSubstitutes();
-    StartBalloonUnits();
-    RegisterBalloonHint();
-    TestPrincipale test;
-    const int failures = QTest::qExec(&test, argc, argv);
-    RunExitProcs();
-    return failures;
+    return RunTernavel(argc, argv, [&] {
+        TestPrincipale test;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "principale_test.moc"

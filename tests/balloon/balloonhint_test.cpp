@@ -6,12 +6,12 @@
 
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
+#include "balloon/balloonunits.h"
 #include "platform/controlhint.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
 #include "support/applicationtestmain.h"
 #include "support/balloonseams.h"
-#include "support/balloonunits.h"
 #include "support/restmouse.h"
 #include "support/statusfonts.h"
 #include "support/writtenproperties.h"

@@ -7,6 +7,7 @@
 #include "balloon/background.h"
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
+#include "balloon/balloonunits.h"
 #include "balloon/desktop.h"
 #include "balloon/hinthook.h"
 #include "balloon/syshint.h"
@@ -15,7 +16,6 @@
 #include "platform/region.h"
 #include "support/applicationtestmain.h"
 #include "support/balloonseams.h"
-#include "support/balloonunits.h"
 #include "support/fakedesktop.h"
 #include "support/statusfonts.h"
 
