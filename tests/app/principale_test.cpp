@@ -39,10 +39,12 @@ void VisitAndPressEnter(TForm& form) {
 }
 
 enum class TEditing { Typing, DeletingAll, Pasting, Undoing, Cutting };
+enum class TChoosing { ByMouse, ByArrowKeys };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(TEditing)
+Q_DECLARE_METATYPE(TChoosing)
 
 class TestPrincipale : public QObject {
     Q_OBJECT
@@ -118,14 +120,15 @@ private slots:
     }
 
     void switchingTheOriginRecomputesAtOnce_data() {
-        QTest::addColumn<bool>("byKeyboard");
-        QTest::newRow("by mouse") << false;
-        QTest::newRow("by arrow keys") << true;
+        QTest::addColumn<TChoosing>("choosing");
+        QTest::newRow("by mouse") << TChoosing::ByMouse;
+        QTest::newRow("by arrow keys") << TChoosing::ByArrowKeys;
     }
     void switchingTheOriginRecomputesAtOnce() {
-        QFETCH(bool, byKeyboard);
+        QFETCH(TChoosing, choosing);
         TRadioGroup* group = Principale->OrigineGroup;
         QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
+        const bool byKeyboard = choosing == TChoosing::ByArrowKeys;
         const auto choose = [&](int index) {
             if (byKeyboard) QTest::keyClick(group->Button(1 - index), index == 0 ? Qt::Key_Left : Qt::Key_Right);
             else QTest::mouseClick(group->Button(index), Qt::LeftButton);
@@ -149,14 +152,14 @@ private slots:
     }
 
     void ancienKeepsAtMost23Characters_data() {
-        QTest::addColumn<bool>("pasted");
-        QTest::newRow("typed") << false;
-        QTest::newRow("pasted") << true;
+        QTest::addColumn<TEditing>("editing");
+        QTest::newRow("typed") << TEditing::Typing;
+        QTest::newRow("pasted") << TEditing::Pasting;
     }
     void ancienKeepsAtMost23Characters() {
-        QFETCH(bool, pasted);
+        QFETCH(TEditing, editing);
         const QString thirty = QStringLiteral("0123456789").repeated(3);
-        if (pasted) {
+        if (editing == TEditing::Pasting) {
             QApplication::clipboard()->setText(thirty);
             QTest::keyClick(Principale->Ancien, Qt::Key_V, Qt::ControlModifier);
         } else {

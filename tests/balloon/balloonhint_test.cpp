@@ -24,7 +24,13 @@ const TBalloonSettings* WindowSettings() {
     return window ? window->Settings().get() : nullptr;
 }
 
+enum class TChoice { UseRegions, SystemStyle };
+enum class TChange { None, ShadowStyleAndStyle };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TChoice)
+Q_DECLARE_METATYPE(TChange)
 
 class TestBalloonHint : public QObject {
     Q_OBJECT
@@ -88,30 +94,31 @@ private slots:
     void unavailableChoicesFallBackToTheDefault_data() {
         QTest::addColumn<bool>("capable");
         QTest::addColumn<bool>("designing");
-        QTest::addColumn<bool>("style");  // false: Operation
-        QTest::addColumn<int>("expected");
-        QTest::newRow("regions without the capability") << false << false << false << int(boDefault);
-        QTest::newRow("regions without the capability, designing") << false << true << false << int(boDefault);
-        QTest::newRow("regions with the capability") << true << false << false << int(boUseRegions);
-        QTest::newRow("system style without the capability") << false << false << true << int(hsDefault);
-        QTest::newRow("system style without the capability, designing") << false << true << true << int(hsSystem);
-        QTest::newRow("system style with the capability") << true << false << true << int(hsSystem);
+        QTest::addColumn<TChoice>("choice");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("regions without the capability") << false << false << TChoice::UseRegions << false;
+        QTest::newRow("regions without the capability, designing") << false << true << TChoice::UseRegions << false;
+        QTest::newRow("regions with the capability") << true << false << TChoice::UseRegions << true;
+        QTest::newRow("system style without the capability") << false << false << TChoice::SystemStyle << false;
+        QTest::newRow("system style without the capability, designing")
+            << false << true << TChoice::SystemStyle << true;
+        QTest::newRow("system style with the capability") << true << false << TChoice::SystemStyle << true;
     }
     void unavailableChoicesFallBackToTheDefault() {
         QFETCH(bool, capable);
         QFETCH(bool, designing);
-        QFETCH(bool, style);
-        QFETCH(int, expected);
+        QFETCH(TChoice, choice);
+        QFETCH(bool, kept);
         SetWindowRgnProc = capable ? [](QWidget*, const QRegion*, bool) {} : TSetWindowRgnProc{nullptr};
         RegQueryValueExProc = capable ? &ReadNoStatusFont : TRegQueryValueExProc{nullptr};
         TBalloonHint hint(nullptr);
         hint.SetDesigning(designing);
-        if (style) {
+        if (choice == TChoice::SystemStyle) {
             hint.SetStyle(hsSystem);
-            QCOMPARE(int(hint.Style()), expected);
+            QCOMPARE(hint.Style(), kept ? hsSystem : hsDefault);
         } else {
             hint.SetOperation(boUseRegions);
-            QCOMPARE(int(hint.Operation()), expected);
+            QCOMPARE(hint.Operation(), kept ? boUseRegions : boDefault);
         }
         hint.SetOperation(boNoShowMouseDown);
         hint.SetStyle(hsCustom);
@@ -152,18 +159,18 @@ private slots:
     }
 
     void theFormDescriptionLeavesOutWhatHoldsItsFormDefault_data() {
-        QTest::addColumn<bool>("changed");
+        QTest::addColumn<TChange>("change");
         QTest::addColumn<QStringList>("written");
         const QStringList always{"BorderColor", "Color", "Font", "MaxWidth", "Operation", "Position", "ShadowDepth"};
-        QTest::newRow("default component") << false << (always + QStringList{"Shape", "Active"});
+        QTest::newRow("default component") << TChange::None << (always + QStringList{"Shape", "Active"});
         QTest::newRow("shadow style and style changed")
-            << true << (always + QStringList{"ShadowStyle", "Shape", "Style", "Active"});
+            << TChange::ShadowStyleAndStyle << (always + QStringList{"ShadowStyle", "Shape", "Style", "Active"});
     }
     void theFormDescriptionLeavesOutWhatHoldsItsFormDefault() {
-        QFETCH(bool, changed);
+        QFETCH(TChange, change);
         QFETCH(QStringList, written);
         TBalloonHint hint(nullptr);
-        if (changed) {
+        if (change == TChange::ShadowStyleAndStyle) {
             hint.SetShadowStyle(ssSolid);
             hint.SetStyle(hsCustom);
         }

@@ -52,7 +52,11 @@ private:
     QPointer<QObject> lastDue_;
 };
 
+enum class TDismissal { MouseLeaves, KeyPressed, Click };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TDismissal)
 
 class TestHintMachinery : public QObject {
     Q_OBJECT
@@ -119,22 +123,22 @@ private slots:
     }
 
     void theHintGoesAway_data() {
-        QTest::addColumn<int>("action");
-        QTest::newRow("mouse leaves the control") << 0;
-        QTest::newRow("key pressed") << 1;
-        QTest::newRow("click") << 2;
+        QTest::addColumn<TDismissal>("dismissal");
+        QTest::newRow("mouse leaves the control") << TDismissal::MouseLeaves;
+        QTest::newRow("key pressed") << TDismissal::KeyPressed;
+        QTest::newRow("click") << TDismissal::Click;
     }
     void theHintGoesAway() {
-        QFETCH(int, action);
+        QFETCH(TDismissal, dismissal);
         HintedForm hinted;
         QVERIFY(QTest::qWaitForWindowActive(&hinted.form));
         RestMouseOver(&hinted.first);
         THintWindow* window = Application->HintWindow();
         QTRY_VERIFY(window->isVisible());
-        switch (action) {
-        case 0: QTest::mouseMove(&hinted.second, hinted.second.rect().center()); break;
-        case 1: QTest::keyClick(&hinted.first, Qt::Key_A); break;
-        default: QTest::mouseClick(&hinted.first, Qt::LeftButton); break;
+        switch (dismissal) {
+        case TDismissal::MouseLeaves: QTest::mouseMove(&hinted.second, hinted.second.rect().center()); break;
+        case TDismissal::KeyPressed: QTest::keyClick(&hinted.first, Qt::Key_A); break;
+        case TDismissal::Click: QTest::mouseClick(&hinted.first, Qt::LeftButton); break;
         }
         QTRY_VERIFY(!window->isVisible());
     }
