@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
+#include "support/nohintleft.h"
 #include "support/restmouse.h"
 #include "support/writtenproperties.h"
 
@@ -59,6 +60,13 @@ private slots:
         Principale->OrigineGroup->SetItemIndex(1);
         Principale->Ancien->clear();
         Principale->Ancien->setFocus();
+    }
+
+    // Nothing a test opens outlives it.
+    void cleanup() {
+        SetModalHook(nullptr);
+        VerifyNoHintLeft();
+        QVERIFY(!AboutBox->isVisible());
     }
 
     void startsEmptyWithProvinceAndFocusInAncien() {
@@ -272,7 +280,6 @@ private slots:
         QTest::mouseClick(Principale->Apropos, Qt::LeftButton);
         QCOMPARE(visit.form, AboutBox);
         QCOMPARE(visit.position, QPoint(40, 50));
-        SetModalHook(nullptr);
     }
 };
 

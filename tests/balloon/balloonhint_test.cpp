@@ -12,6 +12,8 @@
 #include "platform/hintwindow.h"
 #include "support/applicationtestmain.h"
 #include "support/balloonseams.h"
+#include "support/nohintleft.h"
+#include "support/nowindowshown.h"
 #include "support/restmouse.h"
 #include "support/statusfonts.h"
 #include "support/writtenproperties.h"
@@ -36,10 +38,17 @@ class TestBalloonHint : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test starts without a component: the standard hint window, hidden.
+    void init() {
+        QCOMPARE(Application->HintWindow()->metaObject(), &THintWindow::staticMetaObject);
+        QVERIFY(!Application->HintWindow()->isVisible());
+    }
     void cleanup() {
         ResetBalloonSeams();
         QCOMPARE(HintWindowClass, &THintWindow::staticMetaObject);
         QVERIFY(ActiveBalloonSettings.expired());
+        VerifyNoHintLeft();
+        VerifyNoWindowShown();
     }
 
     void aComponentMadeInCodeHasItsInitialValuesAndSwitchesBalloonsOn() {

@@ -17,6 +17,8 @@
 #include "support/applicationtestmain.h"
 #include "support/balloonseams.h"
 #include "support/fakedesktop.h"
+#include "support/nohintleft.h"
+#include "support/nowindowshown.h"
 #include "support/statusfonts.h"
 
 namespace {
@@ -69,9 +71,8 @@ private slots:
         hint_.reset();
         desktop_ = TFakeDesktop{};
         ResetBalloonSeams();
-        QVERIFY(!HookHandle);
-        QVERIFY(!HintWindowHandle);
-        for (const QWidget* window : QApplication::topLevelWidgets()) QVERIFY(!window->isVisible());
+        VerifyNoHintLeft();
+        VerifyNoWindowShown();
     }
 
     void theBalloonLiesAtTheCursorAndFlipsAtTheScreensEdges_data() {

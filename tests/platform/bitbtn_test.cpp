@@ -6,11 +6,17 @@
 #include "platform/bitbtn.h"
 #include "platform/form.h"
 #include "platform/glyph.h"
+#include "support/nowindowshown.h"
 
 class TestBitBtn : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() {
+        SetModalHook(nullptr);
+        VerifyNoWindowShown();
+    }
+
     void kindsGiveCaptionGlyphAndRole_data() {
         QTest::addColumn<TBitBtn::TBitBtnKind>("kind");
         QTest::addColumn<QString>("caption");
@@ -44,7 +50,6 @@ private slots:
         (new TBitBtn(&form))->SetKind(TBitBtn::bkOK);
         SetModalHook([](TForm& shown) { QTest::keyClick(&shown, Qt::Key_Enter); });
         QCOMPARE(form.ShowModal(), int(mrOk));
-        SetModalHook(nullptr);
         QVERIFY(!form.isVisible());
     }
 

@@ -9,6 +9,7 @@
 #include "platform/controlhint.h"
 #include "platform/hintwindow.h"
 #include "support/applicationtestmain.h"
+#include "support/nowindowshown.h"
 #include "support/restmouse.h"
 
 namespace {
@@ -66,6 +67,7 @@ private slots:
     void cleanup() {
         Application->CancelHint();
         QVERIFY(!qtToolTip_.Seen());
+        VerifyNoWindowShown();
     }
 
     void hintsStartOnWithThePaleYellowStandardWindow() {
