@@ -257,5 +257,5 @@ private slots:
     }
 };
 
-TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHint, StartBalloonUnits)
+TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHint, StartBalloonUnits())
 #include "balloonhint_test.moc"

@@ -323,6 +323,6 @@ private:
     std::unique_ptr<TBalloonHint> hint_;
 };
 
-TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHintWindow, StartBalloonUnits)
+TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHintWindow, StartBalloonUnits())
 
 #include "balloonhintwindow_test.moc"

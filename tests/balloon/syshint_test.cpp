@@ -133,5 +133,5 @@ private slots:
     }
 };
 
-TERNAVEL_APPLICATION_TEST_MAIN(TestSysHint, InitSysHint)
+TERNAVEL_APPLICATION_TEST_MAIN(TestSysHint, InitSysHint())
 #include "syshint_test.moc"

@@ -2,10 +2,10 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/form.h"
 #include "platform/glyph.h"
+#include "support/applicationtestmain.h"
 #include "support/nowindowshown.h"
 
 class TestBitBtn : public QObject {
@@ -69,10 +69,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    TestBitBtn test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+TERNAVEL_APPLICATION_TEST_MAIN(TestBitBtn)
 #include "bitbtn_test.moc"

@@ -149,9 +149,5 @@ private:
     QtToolTipSpy qtToolTip_;
 };
 
-namespace {
-void NoStartUp() {}
-}  // namespace
-
-TERNAVEL_APPLICATION_TEST_MAIN(TestHintMachinery, NoStartUp)
+TERNAVEL_APPLICATION_TEST_MAIN(TestHintMachinery)
 #include "hintmachinery_test.moc"
