@@ -10,8 +10,7 @@
 
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
-#include "balloon/shadepattern.h"
-#include "balloon/syshint.h"
+#include "balloon/balloonunits.h"
 #include "platform/application.h"
 #include "platform/exitprocs.h"
 #include "support/timesreporter.h"
@@ -96,8 +95,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(&DropHeadlessNotices);
     TApplication application(argc, argv);
-    InitSysHint();
-    CreateShadePattern();
+    StartBalloonUnits();
     benchmark::Initialize(&argc, argv);
     TTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -6,6 +6,8 @@
 
 #include "balloon/balloonsize.h"
 #include "balloon/shadepattern.h"
+#include "namedrow.h"
+#include "support/balloonseams.h"
 #include "platform/drawtext.h"
 #include "platform/exitprocs.h"
 
@@ -46,7 +48,7 @@ class BalloonPaint : public testing::Test {
 protected:
     static void SetUpTestSuite() { CreateShadePattern(); }
     static void TearDownTestSuite() { RunExitProcs(); }
-    void TearDown() override { SetBitmapProbe(nullptr); }
+    void TearDown() override { ResetBalloonSeams(); }
 
     // Checks every pixel of a picture painted over Background with look.
     void ExpectPicture(const TBitmap& picture, const TBalloonLook& look, bool captionInk) {
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Looks, BalloonPaintLooks,
                                          LookCase{"ShadedSquare", 16, ssShaded, bsRectangle},
                                          LookCase{"NoShadowShaded", 0, ssShaded, bsRoundRect},
                                          LookCase{"NoShadowSolid", 0, ssSolid, bsRectangle}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 TEST_F(BalloonPaint, EmptyCaptionLeavesTheBodyPlain) {
     const TBalloonLook look = Look(8, ssShaded);

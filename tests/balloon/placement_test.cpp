@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "namedrow.h"
+
 namespace {
 
 constexpr Rect kScreen{0, 0, 640, 480};
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"SecondScreenFlipsAtItsOwnRightEdge", 120, 60, {1600, 100}, bpBelowRight, kRightScreen, bpBelowLeft, {1480, 100}},
         PlaceCase{"SecondScreenFlipsAtItsOwnLeftEdge", 120, 60, {1050, 100}, bpAboveLeft, kRightScreen, bpAboveRight, {1050, 40}},
         PlaceCase{"SecondScreenFitsWhereFirstWouldNot", 120, 60, {1100, 100}, bpBelowRight, kRightScreen, bpBelowRight, {1101, 101}}),
-    [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+    RowName{});
 
 struct CursorCase {
     std::string name;
@@ -75,6 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CursorCase{"AboveRight", bpAboveRight, {200, 40, 320, 100}},
                     CursorCase{"BelowLeft", bpBelowLeft, {80, 100, 200, 160}},
                     CursorCase{"BelowRight", bpBelowRight, {201, 101, 321, 161}}),
-    [](const testing::TestParamInfo<CursorCase>& info) { return info.param.name; });
+    RowName{});
 
 }  // namespace
