@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "platform/application.h"
+#include "syshint.h"
 
 namespace {
 constexpr qint16 kInitialMaxWidth = -4;

@@ -7,7 +7,6 @@
 
 #include "balloontypes.h"
 #include "platform/color.h"
-#include "syshint.h"
 
 class TFont;
 
