@@ -6,6 +6,8 @@
 #include "platform/application.h"
 #include "syshint.h"
 
+using namespace BalloonTypes;
+
 namespace {
 constexpr qint16 kInitialMaxWidth = -4;
 constexpr TShadowDepth kInitialShadowDepth = 8;

@@ -1,5 +1,7 @@
 #include "balloongeometry.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 constexpr int kPointerRoomX = 15;

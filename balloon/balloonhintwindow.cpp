@@ -11,6 +11,8 @@
 #include "platform/scaling.h"
 #include "syshint.h"
 
+using namespace BalloonTypes;
+
 TBalloonHintWindow::TBalloonHintWindow(QObject* owner) : TBalloonWindow(owner) { FSettings = ActiveBalloonSettings; }
 
 void TBalloonHintWindow::ActivateHint(const QRect& rect, const QString& text) {

@@ -4,6 +4,8 @@
 #include "platform/drawtext.h"
 #include "platform/rasterops.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 // The shadow through the checker: darkened background inside the balloon

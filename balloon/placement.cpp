@@ -1,5 +1,7 @@
 #include "placement.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 Rect PlacedAt(std::int16_t width, std::int16_t height, Point p, TBalloonPosition corner) {

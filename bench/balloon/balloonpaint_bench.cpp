@@ -13,6 +13,8 @@
 #include "platform/rasterops.h"
 #include "support/timesreporter.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 constexpr int kW = 200;

@@ -16,6 +16,8 @@
 #include "platform/exitprocs.h"
 #include "support/timesreporter.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 // Qt's tooltip takes a while to hide: few showings, the same for both.

@@ -19,6 +19,8 @@
 #include "support/balloonunits.h"
 #include "support/restmouse.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 const QString kProvinceNumber = QStringLiteral("05 45 67 89 01");

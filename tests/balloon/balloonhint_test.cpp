@@ -14,6 +14,8 @@
 #include "support/balloonunits.h"
 #include "support/restmouse.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 // The names of the properties a form description holds, in its order.

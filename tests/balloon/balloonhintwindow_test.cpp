@@ -17,6 +17,8 @@
 #include "support/applicationtestmain.h"
 #include "support/balloonunits.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 class TFakeDesktop final : public TDesktop {

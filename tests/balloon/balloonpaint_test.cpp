@@ -9,6 +9,8 @@
 #include "platform/drawtext.h"
 #include "platform/exitprocs.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 constexpr int kW = 100;

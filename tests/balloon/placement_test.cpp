@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace BalloonTypes;
+
 namespace {
 
 constexpr Rect kScreen{0, 0, 640, 480};

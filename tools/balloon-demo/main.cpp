@@ -10,6 +10,8 @@
 #include "balloon/shadepattern.h"
 #include "platform/exitprocs.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 constexpr int kCellW = 240;
