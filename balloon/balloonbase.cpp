@@ -11,7 +11,6 @@ using namespace BalloonTypes;
 namespace {
 constexpr qint16 kInitialMaxWidth = -4;
 constexpr TShadowDepth kInitialShadowDepth = 8;
-constexpr TColor kHintColorWithoutApplication = 0x0080FFFF;
 }  // namespace
 
 int BalloonScreenWidth() {
@@ -27,7 +26,7 @@ TBalloonBase::TBalloonBase(QObject* owner)
     SetShadowStyle(ssShaded);
     SetShape(bsRoundRect);
     SetMaxWidth(kInitialMaxWidth);
-    SetColor(Application ? Application->HintColor() : kHintColorWithoutApplication);
+    SetColor(Application ? Application->HintColor() : kDefaultHintColor);
     SetStyle(hsDefault);
 }
 

@@ -9,6 +9,7 @@
 
 #include "balloon/balloonpaint.h"
 #include "balloon/shadepattern.h"
+#include "platform/application.h"
 #include "platform/exitprocs.h"
 #include "platform/rasterops.h"
 #include "support/timesreporter.h"
@@ -32,7 +33,7 @@ void BM_BalloonPaint(benchmark::State& state) {
     look.ShadowDepth = 8;
     look.ShadowStyle = ssShaded;
     look.Corner = bpBelowRight;
-    look.FillColor = 0x0080FFFF;
+    look.FillColor = kDefaultHintColor;
     look.FrameColor = clBlack;
     look.Font = CaptionFont();
     TBitmap surface(kW, kH);
