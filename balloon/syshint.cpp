@@ -21,7 +21,6 @@ TFont* DefaultHintFont = nullptr;
 
 namespace {
 
-constexpr int kPointsPerInch = 72;
 constexpr std::int16_t kDefaultHintFontSize = 8;
 constexpr char kShapeExtension[] = "SHAPE";
 
@@ -34,7 +33,7 @@ bool ReadStatusFont(TLogFont& statusFont) {
     const int points = font.pointSize() > 0 ? font.pointSize()
                                             : font.pixelSize() * kPointsPerInch / ScreenPixelsPerInch();
     statusFont.Height = static_cast<std::int16_t>(-std::max(1, points));
-    statusFont.Weight = font.bold() ? 700 : 400;
+    statusFont.Weight = font.bold() ? FW_BOLD : FW_NORMAL;
     statusFont.Italic = font.italic();
     statusFont.Underline = font.underline();
     statusFont.StrikeOut = font.strikeOut();

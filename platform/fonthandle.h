@@ -5,6 +5,10 @@
 #include <array>
 #include <cstdint>
 
+// Font weights.
+constexpr std::int16_t FW_NORMAL = 400;
+constexpr std::int16_t FW_BOLD = 700;
+
 // The system's logical font record: heights negative for a character height,
 // positive for a cell height, both in pixels.
 struct TLogFont {
@@ -12,7 +16,7 @@ struct TLogFont {
     std::int16_t Width = 0;
     std::int16_t Escapement = 0;
     std::int16_t Orientation = 0;
-    std::int16_t Weight = 400;
+    std::int16_t Weight = FW_NORMAL;
     std::uint8_t Italic = 0;
     std::uint8_t Underline = 0;
     std::uint8_t StrikeOut = 0;
