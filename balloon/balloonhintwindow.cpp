@@ -26,8 +26,8 @@ void TBalloonHintWindow::ActivateHint(const QRect& rect, const QString& text) {
     ChooseLook(*settings);
     CalcBalloonSize();
     const Point cursor = Desktop().CursorPos();
-    const TBalloonPlacement placed = PlaceBalloon(static_cast<std::int16_t>(width()), static_cast<std::int16_t>(height()),
-                                                  cursor, settings->Position, Desktop().ScreenRectAt(cursor));
+    const TBalloonPlacement placed =
+        PlaceBalloon(width(), height(), cursor, settings->Position, Desktop().ScreenRectAt(cursor));
     FCorner = placed.corner;
     CaptureBackgroundAt(placed.rect.left, placed.rect.top);
     move(placed.rect.left, placed.rect.top);
@@ -57,6 +57,7 @@ void TBalloonHintWindow::ChooseLook(const TBalloonSettings& settings) {
         case hsSystem: {
             HFONT handle = nullptr;
             TColor textColor = clWindowText;
+            // A screen's pixels per inch fit the 16 bits the conversion takes.
             GetSystemHintStyle(handle, static_cast<std::int16_t>(ScreenPixelsPerInch()), FFillColor, textColor);
             if (handle) font.SetHandle(handle);
             font.SetColor(textColor);

@@ -14,7 +14,7 @@ void PaintShadedShadow(TBitmap& image, TBitmap& shade, TBitmap& mask, const TBal
                        const TBalloonLayout& layout) {
     const int w = image.Width();
     const int h = image.Height();
-    const Rect full{0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(h)};
+    const Rect full = MakeRect(0, 0, w, h);
     BitBlt(shade, 0, 0, w, h, image, 0, 0, SRCCOPY);
     PatBlt(shade, full, *ShadePattern(), DPa);
     FillRect(mask, full, clWhite);
@@ -43,7 +43,7 @@ void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& cap
     TBitmap image = CreateWindowBitmap(w, h);
     TBitmap shade = CreateWindowBitmap(w, h);
     TBitmap mask = CreateWindowBitmap(w, h);
-    const Rect full{0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(h)};
+    const Rect full = MakeRect(0, 0, w, h);
     CopyRect(image, full, surface, full);
     if (look.ShadowDepth > 0) {
         if (look.ShadowStyle == ssShaded) {

@@ -4,8 +4,8 @@ using namespace BalloonTypes;
 
 namespace {
 
-Rect PlacedAt(std::int16_t width, std::int16_t height, Point p, TBalloonPosition corner) {
-    Rect r{0, 0, width, height};
+Rect PlacedAt(int width, int height, Point p, TBalloonPosition corner) {
+    Rect r = MakeRect(0, 0, width, height);
     PlaceAtCursor(r, p, corner);
     return r;
 }
@@ -21,7 +21,7 @@ void PlaceAtCursor(Rect& r, Point p, TBalloonPosition corner) {
     }
 }
 
-TBalloonPlacement PlaceBalloon(std::int16_t width, std::int16_t height, Point p,
+TBalloonPlacement PlaceBalloon(int width, int height, Point p,
                                TBalloonPosition position, const Rect& screen) {
     const Rect first = PlacedAt(width, height, p, position);
     int below = position / 2;

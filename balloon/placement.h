@@ -19,5 +19,5 @@ struct TBalloonPlacement {
 // axis whose edge leaves screen (below first, then above; right first, then
 // left, the later test winning) and places it once more if the corner changed.
 // A flipped window that still does not fit is left where it falls.
-TBalloonPlacement PlaceBalloon(std::int16_t width, std::int16_t height, Point p,
+TBalloonPlacement PlaceBalloon(int width, int height, Point p,
                                BalloonTypes::TBalloonPosition position, const Rect& screen);

@@ -32,6 +32,7 @@ bool ReadStatusFont(TLogFont& statusFont) {
     // A font set in pixels has no point size: take the points it shows at.
     const int points = font.pointSize() > 0 ? font.pointSize()
                                             : font.pixelSize() * kPointsPerInch / ScreenPixelsPerInch();
+    // A point size fits the record's 16 bits.
     statusFont.Height = static_cast<std::int16_t>(-std::max(1, points));
     statusFont.Weight = font.bold() ? FW_BOLD : FW_NORMAL;
     statusFont.Italic = font.italic();

@@ -27,7 +27,7 @@ TEST_P(TextMeasure, BreaksAsWindowsWordBreakDoes) {
     const QFont font = TestFont();
     const QFontMetrics fm(font);
     const int limit = GetParam().limit * fm.horizontalAdvance("mm");
-    const Rect r = CalcTextRect(font, QString::fromUtf8(GetParam().text), {5, 7, static_cast<std::int16_t>(5 + limit), 7},
+    const Rect r = CalcTextRect(font, QString::fromUtf8(GetParam().text), MakeRect(5, 7, 5 + limit, 7),
                                 DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     EXPECT_EQ(r.left, 5);
     EXPECT_EQ(r.top, 7);
