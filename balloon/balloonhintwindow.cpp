@@ -1,6 +1,7 @@
 #include "balloonhintwindow.h"
 
 #include <QRegion>
+#include <utility>
 
 #include "desktop.h"
 #include "hinthook.h"
@@ -55,11 +56,11 @@ void TBalloonHintWindow::ChooseLook(const TBalloonSettings& settings) {
             FFrameColor = settings.BorderColor;
             break;
         case hsSystem: {
-            HFONT handle = nullptr;
+            HFONT handle;
             TColor textColor = clWindowText;
             // A screen's pixels per inch fit the 16 bits the conversion takes.
             GetSystemHintStyle(handle, static_cast<std::int16_t>(ScreenPixelsPerInch()), FFillColor, textColor);
-            if (handle) font.SetHandle(handle);
+            font.SetHandle(std::move(handle));
             font.SetColor(textColor);
             FFrameColor = clWindowFrame;
             break;

@@ -33,6 +33,5 @@ void InitSysHint();
 std::int16_t ConvertStatusFontHeight(std::int16_t height, std::int16_t pixelsPerInch);
 
 // The status font converted for pixelsPerInch and the tooltip colours. font is
-// written only when a font was read, and the caller then owns that handle;
-// both colours are always written.
+// written only when a font was read; both colours are always written.
 void GetSystemHintStyle(HFONT& font, std::int16_t pixelsPerInch, TColor& background, TColor& textColor);

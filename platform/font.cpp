@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -47,12 +48,12 @@ void TFont::Assign(const TFont& source) {
 }
 
 void TFont::SetHandle(HFONT handle) {
-    if (!handle || handle == handle_.get()) return;
+    if (!handle) return;
     const TLogFont& logFont = handle->LogFont();
     name_ = QString::fromLatin1(logFont.FaceName.data(), qstrnlen(logFont.FaceName.data(), logFont.FaceName.size()));
     height_ = -std::abs(logFont.Height);
     style_ = StylesOf(logFont.Weight >= FW_BOLD, logFont.Italic, logFont.Underline, logFont.StrikeOut);
-    handle_.reset(handle);
+    handle_ = std::move(handle);
 }
 
 QFont TFont::ToQFont() const {

@@ -1,9 +1,10 @@
 #pragma once
-// Logical font descriptions and the font handles made from them. A handle is
-// owned by whoever holds it: the maker hands it over, and the font object that
-// receives it deletes it.
+// Logical font descriptions and the font handles made from them. An HFONT
+// owns its handle: the maker hands it over, and the font object it is moved
+// into keeps it until that font changes.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 // Font weights.
 constexpr std::int16_t FW_NORMAL = 400;
@@ -43,7 +44,7 @@ private:
     TLogFont logFont_;
 };
 
-using HFONT = TFontHandle*;
+using HFONT = std::unique_ptr<TFontHandle>;
 
-// A new handle for the description; the caller owns it.
+// A new handle for the description.
 HFONT CreateFontIndirect(const TLogFont& logFont);
