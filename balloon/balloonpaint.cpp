@@ -55,6 +55,6 @@ void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& cap
         }
     }
     PaintBalloonShape(image, layout.BodyRect, layout.Points, 0, look.Shape, look.FillColor, look.FrameColor);
-    DrawText(image, look.Font, look.TextColor, caption, layout.TextRect, DT_WORDBREAK | DT_NOPREFIX);
+    DrawText(image, look.Font, look.TextColor, caption, layout.TextRect, DT_WORDBREAK);
     BitBlt(surface, 0, 0, w, h, image, 0, 0, SRCCOPY);
 }

@@ -27,6 +27,5 @@ TBalloonSize CalcBalloonSize(const QFont& font, const QString& caption, int curs
                              int screenWidth, TShadowDepth depth, int maxWidthPixels) {
     const int width = BalloonTextWidth(cursorX, screenLeft, screenWidth, depth, maxWidthPixels);
     const Rect limit = MakeRect(0, 0, width, 0);
-    return BalloonSizeForText(CalcTextRect(font, caption, limit, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX),
-                              depth);
+    return BalloonSizeForText(CalcTextRect(font, caption, limit, DT_WORDBREAK), depth);
 }

@@ -80,7 +80,6 @@ std::vector<TextLine> Lines(const QFont& font, QStringView text, int limit, unsi
 }  // namespace
 
 Rect CalcTextRect(const QFont& font, const QString& text, Rect rect, unsigned flags) {
-    Q_ASSERT(flags & DT_NOPREFIX);
     const std::vector<TextLine> lines = Lines(font, text, rect.Width(), flags);
     int widest = 0;
     for (const TextLine& line : lines) widest = std::max(widest, line.width);
@@ -90,7 +89,6 @@ Rect CalcTextRect(const QFont& font, const QString& text, Rect rect, unsigned fl
 
 void DrawText(TBitmap& dst, const QFont& font, TColor color, const QString& text, Rect rect,
               unsigned flags) {
-    Q_ASSERT(flags & DT_NOPREFIX);
     QPainter painter(&dst.Image());
     painter.setPen(ColorToQColor(color));
     painter.setClipRect(ToQRect(rect));

@@ -27,8 +27,7 @@ TEST_P(TextMeasure, BreaksAsWindowsWordBreakDoes) {
     const QFont font = TestFont();
     const QFontMetrics fm(font);
     const int limit = GetParam().limit * fm.horizontalAdvance("mm");
-    const Rect r = CalcTextRect(font, QString::fromUtf8(GetParam().text), MakeRect(5, 7, 5 + limit, 7),
-                                DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    const Rect r = CalcTextRect(font, QString::fromUtf8(GetParam().text), MakeRect(5, 7, 5 + limit, 7), DT_WORDBREAK);
     EXPECT_EQ(r.left, 5);
     EXPECT_EQ(r.top, 7);
     EXPECT_EQ(r.Width(), fm.horizontalAdvance(QString::fromUtf8(GetParam().widest)));
@@ -50,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextMeasure, WithoutWordBreakOnlyLineBreaksBreak) {
     const QFont font = TestFont();
-    const Rect r = CalcTextRect(font, "mm mm\rm", {0, 0, 1, 0}, DT_CALCRECT | DT_NOPREFIX);
+    const Rect r = CalcTextRect(font, "mm mm\rm", {0, 0, 1, 0}, 0);
     EXPECT_EQ(r.Height(), 2 * QFontMetrics(font).height());
 }
 
@@ -58,7 +57,7 @@ TEST(TextDraw, DrawsInTheColorInsideTheRectangleOnly) {
     TBitmap b(60, 40);
     FillRect(b, {0, 0, 60, 40}, clWhite);
     const Rect rect{10, 10, 30, 30};
-    DrawText(b, TestFont(), clRed, "mmmmmmmm mm mm mm", rect, DT_WORDBREAK | DT_NOPREFIX);
+    DrawText(b, TestFont(), clRed, "mmmmmmmm mm mm mm", rect, DT_WORDBREAK);
     bool inked = false;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 60; ++x) {
