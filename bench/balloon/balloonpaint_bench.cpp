@@ -4,9 +4,6 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
-
 #include "balloon/balloonpaint.h"
 #include "balloon/shadepattern.h"
 #include "platform/application.h"
@@ -61,21 +58,15 @@ void BM_StandardHintPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_StandardHintPaint);
 
-// Keeps each benchmark's time per paint for the closing ratio.
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     CreateShadePattern();
-    benchmark::Initialize(&argc, argv);
     TTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    RunBenchmarks(argc, argv, reporter);
     RunExitProcs();
-    const double standard = reporter.Time("BM_StandardHintPaint");
-    if (standard > 0)
-        std::printf("balloon paint ratio over standard hint window: %.2f\n",
-                    reporter.Time("BM_BalloonPaint") / standard);
+    reporter.PrintRatio("balloon paint ratio over standard hint window", "BM_BalloonPaint", "BM_StandardHintPaint");
     return 0;
 }

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <string>
 
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
@@ -100,12 +99,9 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     InitSysHint();
     CreateShadePattern();
-    benchmark::Initialize(&argc, argv);
     TTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    RunBenchmarks(argc, argv, reporter);
     RunExitProcs();
-    const double qt = reporter.Time("BM_QtToolTipShown");
-    if (qt > 0) std::printf("hint shown ratio over Qt tooltip: %.2f\n", reporter.Time("BM_BalloonHintShown") / qt);
+    reporter.PrintRatio("hint shown ratio over Qt tooltip", "BM_BalloonHintShown", "BM_QtToolTipShown");
     return 0;
 }

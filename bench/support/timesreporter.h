@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,18 @@ public:
         return found == times_.end() ? 0.0 : found->second;
     }
 
+    // Prints "label: ratio" of name's time over base's, when base was run.
+    void PrintRatio(const char* label, const std::string& name, const std::string& base) const {
+        if (Time(base) > 0) std::printf("%s: %.2f\n", label, Time(name) / Time(base));
+    }
+
 private:
     std::map<std::string, double> times_;
 };
+
+// Runs the benchmarks the command line selects, reporting to reporter.
+inline void RunBenchmarks(int& argc, char** argv, TTimesReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
