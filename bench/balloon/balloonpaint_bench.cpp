@@ -64,9 +64,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     CreateShadePattern();
-    TTimesReporter reporter;
-    RunBenchmarks(argc, argv, reporter);
+    RunBenchmarks(argc, argv, "balloon paint ratio over standard hint window", "BM_BalloonPaint",
+                  "BM_StandardHintPaint");
     RunExitProcs();
-    reporter.PrintRatio("balloon paint ratio over standard hint window", "BM_BalloonPaint", "BM_StandardHintPaint");
     return 0;
 }

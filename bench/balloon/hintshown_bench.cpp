@@ -99,9 +99,7 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     InitSysHint();
     CreateShadePattern();
-    TTimesReporter reporter;
-    RunBenchmarks(argc, argv, reporter);
+    RunBenchmarks(argc, argv, "hint shown ratio over Qt tooltip", "BM_BalloonHintShown", "BM_QtToolTipShown");
     RunExitProcs();
-    reporter.PrintRatio("hint shown ratio over Qt tooltip", "BM_BalloonHintShown", "BM_QtToolTipShown");
     return 0;
 }

@@ -25,11 +25,6 @@ public:
         return found == times_.end() ? 0.0 : found->second;
     }
 
-    // Prints "label: ratio" of name's time over base's, when base was run.
-    void PrintRatio(const char* label, const std::string& name, const std::string& base) const {
-        if (Time(base) > 0) std::printf("%s: %.2f\n", label, Time(name) / Time(base));
-    }
-
 private:
     std::map<std::string, double> times_;
 };
@@ -39,4 +34,12 @@ inline void RunBenchmarks(int& argc, char** argv, TTimesReporter& reporter) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+}
+
+// The same, then "label: ratio" of name's time over base's, when base was run.
+inline void RunBenchmarks(int& argc, char** argv, const char* label, const std::string& name,
+                          const std::string& base) {
+    TTimesReporter reporter;
+    RunBenchmarks(argc, argv, reporter);
+    if (reporter.Time(base) > 0) std::printf("%s: %.2f\n", label, reporter.Time(name) / reporter.Time(base));
 }
