@@ -21,8 +21,7 @@ void PlaceAtCursor(Rect& r, Point p, TBalloonPosition corner) {
     }
 }
 
-TBalloonPlacement PlaceBalloon(int width, int height, Point p,
-                               TBalloonPosition position, const Rect& screen) {
+TBalloonPlacement PlaceBalloon(int width, int height, Point p, TBalloonPosition position, const Rect& screen) {
     const Rect first = PlacedAt(width, height, p, position);
     int below = position / 2;
     int right = position % 2;

@@ -2,8 +2,6 @@
 // A font object: face, height, colour and style, as a form, a control, a
 // canvas or a component holds it. Assign copies another font's attributes; a
 // handle given to SetHandle is kept until the font changes again.
-#include <memory>
-
 #include <QFont>
 #include <QString>
 
