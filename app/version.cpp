@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 namespace {
-// Language 040C (French), code page 04E4 (1252), as the original table reads.
+// Language 040C (French), code page 04E4 (1252): the code page of the program's texts.
 [[gnu::used, gnu::section(".ternavel_version")]] constexpr char kVersionData[] =
     "FileVersion=1.5.0.0\n"
     "ProductVersion=1.5.0.0\n"

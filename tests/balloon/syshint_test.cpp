@@ -81,7 +81,6 @@ private slots:
         QCOMPARE(QString::fromLatin1(font->LogFont().FaceName.data()), QStringLiteral("Arial"));
         QCOMPARE(background, ColorFromQColor(QApplication::palette().color(QPalette::ToolTipBase)));
         QCOMPARE(text, ColorFromQColor(QApplication::palette().color(QPalette::ToolTipText)));
-        delete font;
     }
 
     void withoutAStatusFontOnlyTheColoursAreWritten_data() {
@@ -109,7 +108,7 @@ private slots:
                 HFONT font = nullptr;
                 TColor background, text;
                 GetSystemHintStyle(font, 96, background, text);
-                canvasFont.SetHandle(font);
+                canvasFont.SetHandle(std::move(font));
                 QCOMPARE(TFontHandle::LiveCount(), before + 1);
             }
             canvasFont.Assign(*DefaultHintFont);
@@ -117,7 +116,7 @@ private slots:
             HFONT font = nullptr;
             TColor background, text;
             GetSystemHintStyle(font, 96, background, text);
-            canvasFont.SetHandle(font);
+            canvasFont.SetHandle(std::move(font));
         }
         QCOMPARE(TFontHandle::LiveCount(), before);
     }
