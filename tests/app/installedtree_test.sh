@@ -50,8 +50,13 @@ command_line=$(sed -n 's/^Exec=//p' "$entry")
 
 # The metainfo against its entry and icons, as a software centre reads them.
 appstreamcli validate-tree --pedantic --strict --no-net "$prefix" || fail "appstreamcli validate-tree"
-grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$metainfo" ||
     fail "the metainfo's release is not $version with a date"
+# Its screenshot is the source tree's, at the size it states.
+size=$(identify -format 'width="%w" height="%h"' "$source/app/desktop/screenshot.png")
+grep -q "<image type=\"source\" $size>.*/screenshot.png</image>" "$metainfo" ||
+    fail "the metainfo's screenshot is not app/desktop/screenshot.png, $size"
 
 # The version data survive stripping, for file tools to read.
 objcopy -O binary --only-section=.ternavel_version "$prefix/bin/ternavel" "$work/versiondata"
