@@ -19,7 +19,7 @@ struct TBalloonLayout {
 
 // The layout of a width x height window whose pointer tip sits in the window
 // corner opposite corner.
-TBalloonLayout CalcBalloonLayout(int width, int height, TShadowDepth depth, TBalloonPosition corner);
+TBalloonLayout CalcBalloonLayout(int width, int height, TShadowDepth depth, BalloonTypes::TBalloonPosition corner);
 
 // The union of body (rounded by 18 x 18 ellipses for bsRoundRect) and pointer,
 // moved offset pixels right and down when offset is greater than 0. The
@@ -27,5 +27,5 @@ TBalloonLayout CalcBalloonLayout(int width, int height, TShadowDepth depth, TBal
 // the logical pixel, from the body's edges, the ellipses and the pointer's
 // corners each scaled to the nearest device pixel, and moved by the offset
 // so scaled.
-TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset, TBalloonShape shape,
+TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset, BalloonTypes::TBalloonShape shape,
                             qreal scale = 1);

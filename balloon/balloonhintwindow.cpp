@@ -1,6 +1,7 @@
 #include "balloonhintwindow.h"
 
 #include <QRegion>
+#include <utility>
 
 #include "desktop.h"
 #include "hinthook.h"
@@ -11,6 +12,8 @@
 #include "platform/font.h"
 #include "platform/scaling.h"
 #include "syshint.h"
+
+using namespace BalloonTypes;
 
 TBalloonHintWindow::TBalloonHintWindow(QObject* owner) : TBalloonWindow(owner) { FSettings = ActiveBalloonSettings; }
 
@@ -28,8 +31,7 @@ void TBalloonHintWindow::ActivateHint(const QRect& rect, const QString& text) {
     const Point cursor = desktop.CursorPos();
     const std::optional<Rect> screen =
         desktop.PlacesPopups() ? std::nullopt : std::optional<Rect>(desktop.ScreenRectAt(cursor));
-    const TBalloonPlacement placed = PlaceBalloon(static_cast<std::int16_t>(width()), static_cast<std::int16_t>(height()),
-                                                  cursor, settings->Position, screen);
+    const TBalloonPlacement placed = PlaceBalloon(width(), height(), cursor, settings->Position, screen);
     FCorner = placed.corner;
     PrepareShowing(placed.rect.left, placed.rect.top, desktop.WindowAt(cursor));
     move(placed.rect.left, placed.rect.top);
@@ -57,10 +59,11 @@ void TBalloonHintWindow::ChooseLook(const TBalloonSettings& settings) {
             FFrameColor = settings.BorderColor;
             break;
         case hsSystem: {
-            HFONT handle = nullptr;
+            HFONT handle;
             TColor textColor = clWindowText;
+            // A screen's pixels per inch fit the 16 bits the conversion takes.
             GetSystemHintStyle(handle, static_cast<std::int16_t>(ScreenPixelsPerInch()), FFillColor, textColor);
-            if (handle) font.SetHandle(handle);
+            font.SetHandle(std::move(handle));
             font.SetColor(textColor);
             FFrameColor = clWindowFrame;
             break;

@@ -12,9 +12,9 @@
 
 struct TBalloonLook {
     TShadowDepth ShadowDepth = 0;
-    TBalloonShadowStyle ShadowStyle = ssShaded;
-    TBalloonShape Shape = bsRoundRect;
-    TBalloonPosition Corner = bpAboveLeft;
+    BalloonTypes::TBalloonShadowStyle ShadowStyle = BalloonTypes::ssShaded;
+    BalloonTypes::TBalloonShape Shape = BalloonTypes::bsRoundRect;
+    BalloonTypes::TBalloonPosition Corner = BalloonTypes::bpAboveLeft;
     TColor FillColor = clWhite;
     TColor FrameColor = clBlack;
     QFont Font;
@@ -35,7 +35,7 @@ void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& cap
 // at canvas's scale, with fill and frames it with a one-pixel outline of
 // frame, one logical pixel drawn as whole device pixels.
 void PaintBalloonShape(TBitmap& canvas, Rect body, const TBalloonPoints& points, int offset,
-                       TBalloonShape shape, TColor fill, TColor frame);
+                       BalloonTypes::TBalloonShape shape, TColor fill, TColor frame);
 
 // A new bitmap of the window's logical size in format; the caller owns it.
 TBitmap CreateWindowBitmap(int width, int height, TBitmapFormat format);

@@ -13,6 +13,8 @@
 #include "platform/inputpassthrough.h"
 #include "syshint.h"
 
+using namespace BalloonTypes;
+
 TBalloonWindow::TBalloonWindow(QObject* owner) : THintWindow(owner) {
     // A popup that is disabled: no border, no input; a press over it reaches
     // the window beneath, where the hook sees it.

@@ -27,7 +27,7 @@ public:
     // The settings to draw with, or null when their component is gone.
     std::shared_ptr<const TBalloonSettings> Settings() const { return FSettings.lock(); }
 
-    TBalloonPosition Corner() const { return FCorner; }
+    BalloonTypes::TBalloonPosition Corner() const { return FCorner; }
     TColor FillColor() const { return FFillColor; }
     TColor FrameColor() const { return FFrameColor; }
 
@@ -56,7 +56,7 @@ protected:
     void PrepareShowing(int left, int top, QWidget* owner);
 
     TBalloonSettingsLink FSettings;
-    TBalloonPosition FCorner = bpAboveLeft;
+    BalloonTypes::TBalloonPosition FCorner = BalloonTypes::bpAboveLeft;
     TColor FFillColor = 0;
     TColor FFrameColor = 0;
 

@@ -9,10 +9,10 @@
 // Moves r, which is (0, 0, width, height) on entry, so that the balloon lies
 // on the side of p named by corner: its edges on p's row and column, except
 // bpBelowRight, which lies one pixel further right and down.
-void PlaceAtCursor(Rect& r, Point p, TBalloonPosition corner);
+void PlaceAtCursor(Rect& r, Point p, BalloonTypes::TBalloonPosition corner);
 
 struct TBalloonPlacement {
-    TBalloonPosition corner;
+    BalloonTypes::TBalloonPosition corner;
     Rect rect;
     friend bool operator==(const TBalloonPlacement&, const TBalloonPlacement&) = default;
 };
@@ -23,5 +23,5 @@ struct TBalloonPlacement {
 // A flipped window that still does not fit is left where it falls. Without a
 // screen, where the program cannot know where its windows lie on it and the
 // window system keeps popups on it by itself, the preferred side stands.
-TBalloonPlacement PlaceBalloon(std::int16_t width, std::int16_t height, Point p,
-                               TBalloonPosition position, const std::optional<Rect>& screen);
+TBalloonPlacement PlaceBalloon(int width, int height, Point p, BalloonTypes::TBalloonPosition position,
+                               const std::optional<Rect>& screen);

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "namedrow.h"
+
+using namespace BalloonTypes;
+
 namespace {
 
 struct LayoutCase {
@@ -35,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"BelowLeft", 100, 60, 8, bpBelowLeft, {0, 19, 77, 52}, {{{92, 0}, {71, 19}, {51, 19}}}, {9, 28, 68, 43}},
         LayoutCase{"BelowRight", 100, 60, 8, bpBelowRight, {15, 19, 92, 52}, {{{0, 0}, {21, 19}, {41, 19}}}, {24, 28, 83, 43}},
         LayoutCase{"SmallestNoShadow", 59, 57, 0, bpAboveLeft, {0, 0, 44, 38}, {{{59, 57}, {38, 37}, {18, 37}}}, {9, 9, 35, 29}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName{});
 
 const Rect kBody{15, 19, 92, 52};
 const TBalloonPoints kPoints{{{0, 0}, {21, 19}, {41, 19}}};
@@ -66,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, BalloonRegionOffset,
                          testing::Values(OffsetCase{"Shadow", 8, 8}, OffsetCase{"Zero", 0, 0},
                                          OffsetCase{"Negative", -3, 0}, OffsetCase{"ShadowAtDouble", 8, 16, 2},
                                          OffsetCase{"ShadowAtOneAndAQuarter", 8, 10, 1.25}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 // With the pointer up from the body's top row, rows from 19 on are the body
 // and rows above it the pointer.
@@ -92,7 +96,7 @@ TEST_P(BalloonRegionShape, IsBodyAndPointerJoined) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BalloonRegionShape,
                          testing::Values(ShapeCase{"SquareCornersExact", bsRectangle, 0},
                                          ShapeCase{"RoundedCornersCut", bsRoundRect, 18}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 // At a device scale the outline keeps its shape in finer steps: every device
 // row of the pointer's sides and of a rounded corner starts and ends within a
@@ -146,6 +150,6 @@ TEST_P(BalloonRegionAtScale, RoundedCornersStayWithinADevicePixelOfTheirEllipse)
 INSTANTIATE_TEST_SUITE_P(Scales, BalloonRegionAtScale,
                          testing::Values(ScaleCase{"Single", 1}, ScaleCase{"OneAndAQuarter", 1.25},
                                          ScaleCase{"OneAndAHalf", 1.5}, ScaleCase{"Double", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 }  // namespace

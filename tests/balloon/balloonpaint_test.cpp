@@ -9,9 +9,13 @@
 
 #include "balloon/balloonsize.h"
 #include "balloon/shadepattern.h"
+#include "namedrow.h"
 #include "platform/devicepixels.h"
+#include "support/balloonseams.h"
 #include "platform/drawtext.h"
 #include "platform/exitprocs.h"
+
+using namespace BalloonTypes;
 
 namespace {
 
@@ -60,7 +64,7 @@ class BalloonPaint : public testing::Test {
 protected:
     static void SetUpTestSuite() { CreateShadePattern(); }
     static void TearDownTestSuite() { RunExitProcs(); }
-    void TearDown() override { SetBitmapProbe(nullptr); }
+    void TearDown() override { ResetBalloonSeams(); }
 
     // Checks every pixel of a picture painted over BackgroundBitmap with look,
     // at the picture's scale: the outline is whole device pixels wide and no
@@ -161,7 +165,8 @@ TEST_P(BalloonPaintLooks, TranslucentShowsOverTheBackgroundWhatTheCapturedPictur
     EXPECT_EQ(Shown(translucent), captured.Image());
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, BalloonPaintLooks, testing::Combine(testing::ValuesIn(kLooks), testing::ValuesIn(kSurfaces)),
+INSTANTIATE_TEST_SUITE_P(Looks, BalloonPaintLooks,
+                         testing::Combine(testing::ValuesIn(kLooks), testing::ValuesIn(kSurfaces)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
@@ -223,7 +228,7 @@ TEST_F(BalloonPaint, SizedWindowHoldsTheCaptionAsMeasured) {
         const QString text = QString::fromUtf8(caption);
         const TBalloonSize size = CalcBalloonSize(look.Font, text, 100, 0, 640, 8, 160);
         const TBalloonLayout layout = CalcBalloonLayout(size.Width, size.Height, 8, look.Corner);
-        const Rect drawn = CalcTextRect(look.Font, text, layout.TextRect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        const Rect drawn = CalcTextRect(look.Font, text, layout.TextRect, DT_WORDBREAK);
         EXPECT_LE(drawn.right, layout.TextRect.right) << caption;
         EXPECT_EQ(drawn.bottom, layout.TextRect.bottom - 1) << caption;
     }

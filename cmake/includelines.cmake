@@ -1,0 +1,19 @@
+# cmake -DFOLDER=<dir> [-DSTANDARD_ONLY=ON] -P includelines.cmake
+# Fails on an include line of FOLDER's sources that climbs out through "..",
+# past the include path; with STANDARD_ONLY, also on a header in angle
+# brackets that is not the standard library's (those have no directory and
+# no extension).
+file(GLOB_RECURSE sources ${FOLDER}/*.h ${FOLDER}/*.cpp)
+set(wrong "")
+foreach(source IN LISTS sources)
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "\\.\\./" OR (STANDARD_ONLY AND line MATCHES "<[^>]*[./]"))
+      list(APPEND wrong "${source}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(wrong)
+  list(JOIN wrong "\n" lines)
+  message(FATAL_ERROR "Includes against the layers:\n${lines}")
+endif()
