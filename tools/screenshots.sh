@@ -3,7 +3,8 @@
 # window with a number typed (main.png, and screen-main.png for the whole
 # screen), the About box (about.png, screen-about.png), the whole screen
 # with the hint of Ancien (hint.png) and, cut from it, the window with its
-# hint (window-hint.png: app/desktop/screenshot.png is a copy of it).
+# hint (window-hint.png: app/desktop/screenshot.png is a copy of it); then
+# the balloon on each window system and at each scale (balloon-shots.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${TERNAVEL:-build/dev/app/ternavel}
@@ -11,7 +12,8 @@ out=build/screenshots
 mkdir -p "$out"
 
 if [ -z "${SCREENSHOTS_INSIDE_X:-}" ]; then
-    exec env SCREENSHOTS_INSIDE_X=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    env SCREENSHOTS_INSIDE_X=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    exec ./tools/balloon-shots.sh
 fi
 
 "$program" &
