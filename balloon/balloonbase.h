@@ -2,7 +2,8 @@
 // TBalloonBase: the component that holds the balloon settings as published
 // properties (in this order). Setters validate by substitution: MaxWidth is
 // clamped to the screen width, an unavailable Operation or Style becomes the
-// default. Design mode is the component's state while a designer edits it.
+// default. An enumerated property given a value outside its type keeps the
+// value it has. Design mode is the component's state while a designer edits it.
 #include <QObject>
 #include <algorithm>
 #include <memory>
@@ -48,14 +49,14 @@ public:
     TBalloonOperation Operation() const { return settings_->Operation; }
     void SetOperation(TBalloonOperation operation);
     TBalloonPosition Position() const { return settings_->Position; }
-    void SetPosition(TBalloonPosition position) { settings_->Position = position; }
+    void SetPosition(TBalloonPosition position);
     TShadowDepth ShadowDepth() const { return settings_->ShadowDepth; }
     // The depth is a range of 0 to 16; a larger one would leave no body.
     void SetShadowDepth(TShadowDepth depth) { settings_->ShadowDepth = std::min(depth, kMaxShadowDepth); }
     TBalloonShadowStyle ShadowStyle() const { return settings_->ShadowStyle; }
-    void SetShadowStyle(TBalloonShadowStyle style) { settings_->ShadowStyle = style; }
+    void SetShadowStyle(TBalloonShadowStyle style);
     TBalloonShape Shape() const { return settings_->Shape; }
-    void SetShape(TBalloonShape shape) { settings_->Shape = shape; }
+    void SetShape(TBalloonShape shape);
     THintStyle Style() const { return settings_->Style; }
     void SetStyle(THintStyle style);
 
