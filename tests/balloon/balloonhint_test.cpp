@@ -174,6 +174,14 @@ private slots:
         hint.SetDesigning(false);
     }
 
+    // The desktop can say it has no hint font: the style still holds.
+    void theSystemStyleHoldsOnTheOffscreenDesktop() {
+        LookUpCapabilities();
+        TBalloonHint hint(nullptr);
+        hint.SetStyle(hsSystem);
+        QCOMPARE(hint.Style(), hsSystem);
+    }
+
     void activeSwitchesTheWindowClassAndRemakesTheWindow() {
         TBalloonHint hint(nullptr);
         hint.SetActive(false);

@@ -213,6 +213,9 @@ private slots:
                                                    << tooltip << clWindowFrame;
         QTest::newRow("system without one keeps the font, sets the colours")
             << hsSystem << &ReadNoStatusFont << QStringLiteral("Previous") << tooltip << clWindowFrame;
+        LookUpCapabilities();
+        QTest::newRow("system on the offscreen desktop keeps the font, sets the colours")
+            << hsSystem << RegQueryValueExProc << QStringLiteral("Previous") << tooltip << clWindowFrame;
     }
     void styleChoosesFontAndColours() {
         QFETCH(THintStyle, style);
@@ -226,8 +229,8 @@ private slots:
         hint_->SetFont(&courier);
         hint_->SetColor(clRed);
         hint_->SetBorderColor(clBlue);
-        hint_->SetStyle(style);
         RegQueryValueExProc = reader;
+        hint_->SetStyle(style);
         Window()->CanvasFont().SetName(QStringLiteral("Previous"));
         Window()->ActivateHint(QRect(), QStringLiteral("Style"));
         QCOMPARE(Window()->CanvasFont().Name(), face);
