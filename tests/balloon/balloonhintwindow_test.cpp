@@ -23,11 +23,14 @@
 
 namespace {
 
-const QRgb kBackground = qRgb(0, 128, 255);
+// The screen beneath a balloon: it differs from pixel to pixel along both
+// axes, and is never black, the hint colour or the frame.
+QRgb ScreenPixel(int x, int y) { return qRgb(0, 64 + (x & 127), 128 + (y & 127)); }
 
 TBitmap KnownBackground(const QRect& r) {
     TBitmap background(r.width(), r.height());
-    background.Image().fill(kBackground);
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) background.Scanline(y)[x] = ScreenPixel(r.x() + x, r.y() + y);
     return background;
 }
 
@@ -127,20 +130,34 @@ private slots:
         Application->CancelHint();
     }
 
-    void aHeldButtonWithNoShowMouseDownCancelsAndChangesNothing() {
-        hint_->SetOperation(boNoShowMouseDown);
+    void aHeldButtonStopsTheHintOnlyWithNoShowMouseDown_data() {
+        QTest::addColumn<TBalloonOperation>("operation");
+        QTest::addColumn<bool>("shownBefore");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no-show-mouse-down: nothing shown, the caption kept") << boNoShowMouseDown << false << false;
+        QTest::newRow("no-show-mouse-down: the balloon shown goes") << boNoShowMouseDown << true << false;
+        QTest::newRow("regions: shown") << boUseRegions << false << true;
+        QTest::newRow("default: shown") << boDefault << false << true;
+    }
+    void aHeldButtonStopsTheHintOnlyWithNoShowMouseDown() {
+        QFETCH(TBalloonOperation, operation);
+        QFETCH(bool, shownBefore);
+        QFETCH(bool, shown);
+        hint_->SetOperation(operation);
         Window()->ActivateHint(QRect(), QStringLiteral("avant"));
-        Application->CancelHint();
+        if (!shownBefore) Application->CancelHint();
         desktop_.held = {TMouseButton::Left};
         Window()->ActivateHint(QRect(), QStringLiteral("après"));
-        QCOMPARE(Window()->Caption(), QStringLiteral("avant"));
-        QVERIFY(!Window()->isVisible());
-        QVERIFY(!HookHandle);
+        QCOMPARE(Window()->Caption(), shown ? QStringLiteral("après") : QStringLiteral("avant"));
+        QCOMPARE(Window()->isVisible(), shown);
+        if (!shown) QVERIFY(!HookHandle);
+        Application->CancelHint();
     }
 
     void regionsClipToTheBalloonAndItsShadowWithoutAHook_data() {
         QTest::addColumn<int>("depth");
         QTest::newRow("shadow 8: balloon and shadow") << 8;
+        QTest::newRow("shadow 1: balloon and shadow") << 1;
         QTest::newRow("no shadow: the balloon alone") << 0;
     }
     void regionsClipToTheBalloonAndItsShadowWithoutAHook() {
@@ -248,12 +265,14 @@ private slots:
         const QImage picture = Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const TBalloonLayout layout = CalcBalloonLayout(Window()->width(), Window()->height(), 8, bpBelowRight);
         const Rect body = layout.BodyRect;
+        // Taken where the window lies, not at the cursor.
+        const auto beneath = [this](int x, int y) { return ScreenPixel(Window()->x() + x, Window()->y() + y); };
         // The shadow's band right of the body, clear of the pointer.
         for (int y = body.top + 9; y < body.bottom; ++y) {
             for (int x = body.right; x < body.right + 8; ++x)
-                QCOMPARE(picture.pixel(x, y), (x + y) % 2 == 0 ? qRgb(0, 0, 0) : kBackground);
+                QCOMPARE(picture.pixel(x, y), (x + y) % 2 == 0 ? qRgb(0, 0, 0) : beneath(x, y));
         }
-        QCOMPARE(picture.pixel(picture.width() - 1, 0), kBackground);
+        QCOMPARE(picture.pixel(picture.width() - 1, 0), beneath(picture.width() - 1, 0));
         const QRgb frame = ColorToQColor(clWindowFrame).rgb();
         const QRgb fill = ColorToQColor(Application->HintColor()).rgb();
         QCOMPARE(picture.pixel(body.left, (body.top + body.bottom) / 2), frame);
