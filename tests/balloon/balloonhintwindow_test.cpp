@@ -7,6 +7,7 @@
 #include "balloon/background.h"
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
+#include "balloon/balloonsize.h"
 #include "balloon/balloonunits.h"
 #include "balloon/desktop.h"
 #include "balloon/hinthook.h"
@@ -106,6 +107,10 @@ private slots:
             << one << bpAboveLeft << QRect(1024, 0, 640, 480)
             << std::function([](QSize) { return QPoint(1030, 100); }) << bpAboveRight
             << std::function([](QSize s, QPoint p) { return p - QPoint(0, s.height()); });
+        QTest::newRow("a narrow screen right of the first bounds the size by its own room")
+            << QStringLiteral("Tapez l'ancien numéro à huit chiffres") << bpBelowLeft << QRect(1024, 0, 200, 480)
+            << std::function([](QSize) { return QPoint(1124, 100); }) << bpBelowLeft
+            << std::function([](QSize s, QPoint p) { return p - QPoint(s.width(), 0); });
     }
     void theBalloonLiesAtTheCursorAndFlipsAtTheScreensEdges() {
         QFETCH(QString, caption);
@@ -124,6 +129,7 @@ private slots:
         desktop_.cursor = {static_cast<std::int16_t>(p.x()), static_cast<std::int16_t>(p.y())};
         Window()->ActivateHint(QRect(), caption);
         QCOMPARE(Window()->size(), size);
+        QCOMPARE(size, MeasuredSize());
         QCOMPARE(Window()->Corner(), corner);
         QCOMPARE(Window()->pos(), topLeft(size, p));
         QVERIFY(Window()->isVisible());
@@ -218,41 +224,52 @@ private slots:
         QTest::addColumn<THintStyle>("style");
         QTest::addColumn<TRegQueryValueExProc>("reader");
         QTest::addColumn<QString>("face");
+        QTest::addColumn<TColor>("text");
         QTest::addColumn<TColor>("fill");
         QTest::addColumn<TColor>("frame");
-        const TColor tooltip = ColorFromQColor(QApplication::palette().color(QPalette::ToolTipBase));
-        QTest::newRow("default ignores the component") << hsDefault << &ReadArialStatusFont
-                                                       << QStringLiteral("MS Sans Serif") << Application->HintColor()
-                                                       << clWindowFrame;
-        QTest::newRow("custom takes the component's") << hsCustom << &ReadArialStatusFont << QStringLiteral("Courier")
-                                                      << clRed << clBlue;
-        QTest::newRow("system with a status font") << hsSystem << &ReadArialStatusFont << QStringLiteral("Arial")
-                                                   << tooltip << clWindowFrame;
+        const QPalette palette = QApplication::palette();
+        const TColor tooltip = ColorFromQColor(palette.color(QPalette::ToolTipBase));
+        const TColor tooltipText = ColorFromQColor(palette.color(QPalette::ToolTipText));
+        QTest::newRow("default ignores the component")
+            << hsDefault << &ReadArialStatusFont << QStringLiteral("MS Sans Serif") << clWindowText
+            << Application->HintColor() << clWindowFrame;
+        QTest::newRow("custom takes the component's")
+            << hsCustom << &ReadArialStatusFont << QStringLiteral("Courier") << clGreen << clRed << clBlue;
+        QTest::newRow("system with a status font")
+            << hsSystem << &ReadArialStatusFont << QStringLiteral("Arial") << tooltipText << tooltip << clWindowFrame;
         QTest::newRow("system without one keeps the font, sets the colours")
-            << hsSystem << &ReadNoStatusFont << QStringLiteral("Previous") << tooltip << clWindowFrame;
+            << hsSystem << &ReadNoStatusFont << QStringLiteral("Previous") << tooltipText << tooltip << clWindowFrame;
         LookUpCapabilities();
         QTest::newRow("system on the offscreen desktop keeps the font, sets the colours")
-            << hsSystem << RegQueryValueExProc << QStringLiteral("Previous") << tooltip << clWindowFrame;
+            << hsSystem << RegQueryValueExProc << QStringLiteral("Previous") << tooltipText << tooltip
+            << clWindowFrame;
     }
+    // The window is sized in the font it then shows.
     void styleChoosesFontAndColours() {
         QFETCH(THintStyle, style);
         QFETCH(TRegQueryValueExProc, reader);
         QFETCH(QString, face);
+        QFETCH(TColor, text);
         QFETCH(TColor, fill);
         QFETCH(TColor, frame);
         TFont courier;
         courier.SetName(QStringLiteral("Courier"));
         courier.SetSize(20);
+        courier.SetColor(clGreen);
         hint_->SetFont(&courier);
         hint_->SetColor(clRed);
         hint_->SetBorderColor(clBlue);
         RegQueryValueExProc = reader;
         hint_->SetStyle(style);
         Window()->CanvasFont().SetName(QStringLiteral("Previous"));
+        Window()->CanvasFont().SetSize(40);
+        Window()->CanvasFont().SetColor(clLime);
         Window()->ActivateHint(QRect(), QStringLiteral("Style"));
         QCOMPARE(Window()->CanvasFont().Name(), face);
+        QCOMPARE(Window()->CanvasFont().Color(), text);
         QCOMPARE(Window()->FillColor(), fill);
         QCOMPARE(Window()->FrameColor(), frame);
+        QCOMPARE(Window()->size(), MeasuredSize());
         Application->CancelHint();
     }
 
@@ -340,6 +357,16 @@ private:
     static inline QtMessageHandler previousHandler_ = nullptr;
 
     TBalloonHintWindow* Window() const { return qobject_cast<TBalloonHintWindow*>(Application->HintWindow()); }
+
+    // The window's caption measured in its canvas font, beside the cursor on
+    // the screen under it.
+    QSize MeasuredSize() const {
+        const TBalloonSize size =
+            CalcBalloonSize(Window()->CanvasFont().ToQFont(), Window()->Caption(), desktop_.cursor.x,
+                            desktop_.screen.left, desktop_.screen.Width(), hint_->ShadowDepth(),
+                            hint_->Settings().MaxWidthPixels);
+        return {size.Width, size.Height};
+    }
 
     TFakeDesktop desktop_;
     std::unique_ptr<TBalloonHint> hint_;
