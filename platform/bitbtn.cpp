@@ -4,7 +4,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "dib.h"
 #include "form.h"
 
 namespace {
@@ -36,14 +35,14 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
     const TKindLook look = KindLook(kind);
     if (look.caption) {
         setText(QString::fromUtf8(look.caption));
-        glyph_ = LoadBitmapFile(QString::fromLatin1(look.glyph));
+        glyph_ = LoadPicture(QString::fromLatin1(look.glyph));
         numGlyphs_ = 2;
         UpdateImages();
     }
     setDefault(kind == bkOK);
 }
 
-void TBitBtn::SetGlyph(const QImage& glyph) {
+void TBitBtn::SetGlyph(const TPicture& glyph) {
     glyph_ = glyph;
     UpdateImages();
 }
@@ -78,9 +77,11 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
+    // The focus is marked once, by the rectangle drawn below.
+    option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-    const QPixmap glyph = CurrentGlyph();
+    const QImage glyph = CurrentGlyph().ForDevicePixelRatio(devicePixelRatioF());
     const QSize glyphSize = glyph.isNull() ? QSize(0, 0) : glyph.deviceIndependentSize().toSize();
     const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text());
     const int gap = glyph.isNull() || text().isEmpty() ? 0 : kSpacing;
@@ -96,7 +97,7 @@ void TBitBtn::paintEvent(QPaintEvent*) {
         textRect = QRect(left + glyphSize.width() + gap, 0, textSize.width(), height());
     }
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
-    if (!glyph.isNull()) painter.drawPixmap(glyphAt + shift, glyph);
+    if (!glyph.isNull()) painter.drawImage(glyphAt + shift, glyph);
     painter.drawItemText(textRect.translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
                          isEnabled(), text(), QPalette::ButtonText);
     if (hasFocus()) {

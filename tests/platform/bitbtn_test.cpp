@@ -26,7 +26,7 @@ private slots:
         button.SetKind(kind);
         QCOMPARE(button.text(), caption);
         QCOMPARE(button.isDefault(), isDefault);
-        QCOMPARE(button.CurrentGlyph().size(), QSize(16, 16));
+        QCOMPARE(button.CurrentGlyph().Size(), QSize(16, 16));
     }
 
     void closeKindClosesItsWindowWithAltF() {
@@ -53,9 +53,9 @@ private slots:
         bitmap.fill(qRgb(128, 128, 0));
         bitmap.setPixel(3, 3, qRgb(255, 255, 0));
         bitmap.setPixel(19, 3, qRgb(128, 128, 128));
-        const TGlyphImages images = SplitGlyph(bitmap, 2);
-        const QImage enabled = images.Enabled.toImage();
-        const QImage disabled = images.Disabled.toImage();
+        const TGlyphImages images = SplitGlyph(TPicture(bitmap), 2);
+        const QImage enabled = images.Enabled.Versions().first();
+        const QImage disabled = images.Disabled.Versions().first();
         QCOMPARE(enabled.size(), QSize(16, 16));
         QCOMPARE(qAlpha(enabled.pixel(0, 0)), 0);
         QCOMPARE(enabled.pixel(3, 3), qRgb(255, 255, 0));
