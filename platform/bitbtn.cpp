@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kSpacing = 4;
+constexpr int kFocusInset = 4;
 
 struct TKindLook {
     const char* caption;
@@ -22,6 +23,16 @@ TKindLook KindLook(TBitBtn::TBitBtnKind kind) {
     case TBitBtn::bkCustom: break;
     }
     return {nullptr, nullptr};
+}
+
+// The platform's focus mark: a dotted line around the inside of the button,
+// in the caption's colour.
+void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& colour) {
+    const QBrush dots(colour, Qt::Dense4Pattern);
+    painter.fillRect(rect.left(), rect.top(), rect.width(), 1, dots);
+    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, dots);
+    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), dots);
+    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), dots);
 }
 
 }  // namespace
@@ -77,7 +88,7 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
-    // The focus is marked once, by the rectangle drawn below.
+    // The focus is marked once, by the dotted line drawn below.
     option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
@@ -100,10 +111,7 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     if (!glyph.isNull()) painter.drawImage(glyphAt + shift, glyph);
     painter.drawItemText(textRect.translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
                          isEnabled(), text(), QPalette::ButtonText);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    if (hasFocus())
+        DrawFocusMark(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                      palette().color(QPalette::ButtonText));
 }
