@@ -262,7 +262,43 @@ def pair_2x(first, second):
     return c
 
 
+def ring(c, cx, cy, rx, ry, width, colour, quarter=None):
+    """An elliptic line of about width pixels; quarter 'top-right' keeps the
+    part above and right of the centre."""
+    for y in range(c.height):
+        for x in range(c.width):
+            u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
+            if quarter == 'top-right' and (u < 0 or v > 0):
+                continue
+            d = math.hypot(u, v)
+            slope = math.hypot(u / rx, v / ry) / d if d else 1 / min(rx, ry)
+            if abs(d - 1) / slope <= width / 2:  # the distance to the ellipse, in pixels
+                c.put(x, y, colour)
+
+
+def main_icon_2x():
+    """The window icon drawn again at 64 x 64, with strokes of its own."""
+    c = Canvas(64, 64, SILVER)
+    c.rect(0, 0, 63, 1, WHITE)
+    c.rect(0, 0, 1, 63, WHITE)
+    c.rect(1, 61, 63, 62, GRAY)
+    c.rect(61, 1, 62, 62, GRAY)
+    c.line(0, 63, 63, 63, BLACK)
+    c.line(63, 0, 63, 63, BLACK)
+    ring(c, 16, 13, 5.5, 5.5, 3, BLACK)  # the 8
+    ring(c, 16, 26.5, 6.5, 6.5, 3, BLACK)
+    c.rect(35, 30, 37, 57, BLACK)  # the 1
+    c.line(35, 31, 31, 35, BLACK, width=2)
+    c.rect(31, 55, 41, 57, BLACK)
+    ring(c, 51.5, 43.5, 6.5, 13, 3, BLACK)  # the 0
+    ring(c, 26, 24.5, 20, 16, 3, RED, quarter='top-right')  # the arrow
+    for r in range(6):
+        c.rect(40 + r, 22 + r, 50 - r, 22 + r, RED)
+    return c
+
+
 def write_larger_versions(root):
+    write_ico(root / 'app/resources/mainicon@2x.ico', main_icon_2x())
     write_bmp(root / 'app/resources/apropos@2x.bmp', pair_2x(bulb_2x(True), bulb_2x(False)))
     write_bmp(root / 'platform/resources/close@2x.bmp', pair_2x(door_2x(True), door_2x(False)))
     write_bmp(root / 'platform/resources/ok@2x.bmp', pair_2x(check_2x(True), check_2x(False)))
