@@ -30,6 +30,8 @@ public:
 
     TBitBtnKind Kind() const { return kind_; }
     void SetKind(TBitBtnKind kind);
+    // Kept because the form descriptions set it; nothing draws by it, the
+    // button always takes the desktop style's look.
     TButtonStyle Style() const { return style_; }
     void SetStyle(TButtonStyle style) { style_ = style; }
     TPicture Glyph() const { return glyph_; }

@@ -9,12 +9,8 @@
 
 #include "app/about.h"
 #include "app/dialogue.h"
-#include "balloon/balloonhint.h"
-#include "platform/application.h"
-#include "platform/exitprocs.h"
-#include "platform/fontsubstitutes.h"
+#include "app/program.h"
 #include "platform/scaling.h"
-#include "support/balloonunits.h"
 
 namespace {
 
@@ -69,8 +65,6 @@ class TestFormScale : public QObject {
 
 private slots:
     void initTestCase() {
-        Application->CreateForm(Principale);
-        Application->CreateForm(AboutBox);
         Principale->show();
         AboutBox->show();
         QVERIFY(QTest::qWaitForWindowExposed(Principale));
@@ -196,15 +190,12 @@ private slots:
     }
 };
 
+// The program as main starts it, this test in place of its message loop.
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    InstallFontSubstitutes();
-    StartBalloonUnits();
-    RegisterBalloonHint();
-    TestFormScale test;
-    const int failures = QTest::qExec(&test, argc, argv);
-    RunExitProcs();
-    return failures;
+    return RunTernavel(argc, argv, [&] {
+        TestFormScale test;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "formscale_test.moc"

@@ -3,26 +3,28 @@
 #include <QClipboard>
 #include <QRadioButton>
 #include <QToolTip>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/about.h"
 #include "app/dialogue.h"
+#include "app/program.h"
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
 #include "balloon/syshint.h"
 #include "platform/application.h"
-#include "platform/exitprocs.h"
-#include "platform/fontsubstitutes.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
-#include "support/balloonunits.h"
+#include "support/nohintleft.h"
 #include "support/restmouse.h"
+#include "support/writtenproperties.h"
+
+using namespace BalloonTypes;
 
 namespace {
 
 const QString kProvinceNumber = QStringLiteral("05 45 67 89 01");
 const QString kIleDeFranceNumber = QStringLiteral("01 45 67 89 01");
+const QString kUnrecognised = QStringLiteral("Le numéro n'est pas reconnu !");
 
 struct TModalVisit {
     TForm* form = nullptr;
@@ -42,38 +44,34 @@ void VisitAndPressEnter(TForm& form) {
 
 enum class TEditing { Typing, DeletingAll, Pasting, Undoing, Cutting };
 
-// Each property of a form description as "name=value", a font's parts joined.
-QStringList WrittenProperties(const QString& form) {
-    QStringList properties;
-    QXmlStreamReader reader(form);
-    reader.readNextStartElement();  // the component
-    while (reader.readNextStartElement()) {
-        const QString name = reader.attributes().value(QLatin1String("name")).toString();
-        reader.readNextStartElement();
-        QStringList parts;
-        if (reader.name() == u"font") {
-            while (reader.readNextStartElement()) parts << reader.name().toString() + u':' + reader.readElementText();
-        } else {
-            parts << reader.readElementText();
-        }
-        reader.skipCurrentElement();
-        properties << name + u'=' + parts.join(u',');
-    }
-    return properties;
-}
+// The text a box shows at each paint it receives.
+class TPaintWatch : public QObject {
+public:
+    explicit TPaintWatch(QLineEdit* box) : box_(box) { box->installEventFilter(this); }
+    QStringList painted;
 
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted << box_->text();
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
+enum class TChoosing { ByMouse, ByArrowKeys };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(TEditing)
+Q_DECLARE_METATYPE(TChoosing)
 
 class TestPrincipale : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        Application->CreateForm(Principale);
-        Application->CreateForm(AboutBox);
         Principale->show();
         QVERIFY(QTest::qWaitForWindowActive(Principale));
     }
@@ -82,6 +80,13 @@ private slots:
         Principale->OrigineGroup->SetItemIndex(1);
         Principale->Ancien->clear();
         Principale->Ancien->setFocus();
+    }
+
+    // Nothing a test opens outlives it.
+    void cleanup() {
+        SetModalHook(nullptr);
+        VerifyNoHintLeft();
+        QVERIFY(!AboutBox->isVisible());
     }
 
     void startsEmptyWithProvinceAndFocusInAncien() {
@@ -129,11 +134,13 @@ private slots:
     void textReachesTheEngineAsSingleBytes_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("unrecognised keeps its accent") << "99" << QStringLiteral("Le numéro n'est pas reconnu !");
+        QTest::newRow("unrecognised keeps its accent") << "99" << kUnrecognised;
         QTest::newRow("letters only") << "abc" << QString();
         QTest::newRow("accents and the euro sign are skipped") << QStringLiteral("é€45 67 89 01") << kProvinceNumber;
         QTest::newRow("a character beyond UTF-16's first plane is skipped")
             << QString::fromUtf8("\xF0\x9F\x98\x80" "45 67 89 01") << kProvinceNumber;
+        QTest::newRow("23 characters, 12 of them accented")
+            << QStringLiteral("éééééééééééé45 67 89 01") << kProvinceNumber;
     }
     void textReachesTheEngineAsSingleBytes() {
         QFETCH(QString, typed);
@@ -142,15 +149,31 @@ private slots:
         QCOMPARE(Principale->Nouveau->text(), expected);
     }
 
+    void nouveauIsRepaintedBeforeTheHandlerReturns_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a number") << "45 67 89 01" << kProvinceNumber;
+        QTest::newRow("an unrecognised number") << "99" << kUnrecognised;
+    }
+    void nouveauIsRepaintedBeforeTheHandlerReturns() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QCoreApplication::processEvents();  // nothing of init() left to paint
+        TPaintWatch watch(Principale->Nouveau);
+        Principale->Ancien->insert(typed);  // no event is processed before the check
+        QCOMPARE(watch.painted, QStringList{shown});
+    }
+
     void switchingTheOriginRecomputesAtOnce_data() {
-        QTest::addColumn<bool>("byKeyboard");
-        QTest::newRow("by mouse") << false;
-        QTest::newRow("by arrow keys") << true;
+        QTest::addColumn<TChoosing>("choosing");
+        QTest::newRow("by mouse") << TChoosing::ByMouse;
+        QTest::newRow("by arrow keys") << TChoosing::ByArrowKeys;
     }
     void switchingTheOriginRecomputesAtOnce() {
-        QFETCH(bool, byKeyboard);
+        QFETCH(TChoosing, choosing);
         TRadioGroup* group = Principale->OrigineGroup;
         QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
+        const bool byKeyboard = choosing == TChoosing::ByArrowKeys;
         const auto choose = [&](int index) {
             if (byKeyboard) QTest::keyClick(group->Button(1 - index), index == 0 ? Qt::Key_Left : Qt::Key_Right);
             else QTest::mouseClick(group->Button(index), Qt::LeftButton);
@@ -174,14 +197,14 @@ private slots:
     }
 
     void ancienKeepsAtMost23Characters_data() {
-        QTest::addColumn<bool>("pasted");
-        QTest::newRow("typed") << false;
-        QTest::newRow("pasted") << true;
+        QTest::addColumn<TEditing>("editing");
+        QTest::newRow("typed") << TEditing::Typing;
+        QTest::newRow("pasted") << TEditing::Pasting;
     }
     void ancienKeepsAtMost23Characters() {
-        QFETCH(bool, pasted);
+        QFETCH(TEditing, editing);
         const QString thirty = QStringLiteral("0123456789").repeated(3);
-        if (pasted) {
+        if (editing == TEditing::Pasting) {
             QApplication::clipboard()->setText(thirty);
             QTest::keyClick(Principale->Ancien, Qt::Key_V, Qt::ControlModifier);
         } else {
@@ -294,19 +317,15 @@ private slots:
         QTest::mouseClick(Principale->Apropos, Qt::LeftButton);
         QCOMPARE(visit.form, AboutBox);
         QCOMPARE(visit.position, QPoint(40, 50));
-        SetModalHook(nullptr);
     }
 };
 
+// The program as main starts it, this test in place of its message loop.
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    InstallFontSubstitutes();
-    StartBalloonUnits();
-    RegisterBalloonHint();
-    TestPrincipale test;
-    const int failures = QTest::qExec(&test, argc, argv);
-    RunExitProcs();
-    return failures;
+    return RunTernavel(argc, argv, [&] {
+        TestPrincipale test;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "principale_test.moc"

@@ -1,20 +1,45 @@
 #include "platform/region.h"
 
+#include <QRegion>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "namedrow.h"
+
 namespace {
 
+using Rows = std::vector<std::string>;
+
+bool Holds(const TRegion& r, int x, int y) { return r.Contains(x, y); }
+bool Holds(const QRegion& r, int x, int y) { return r.contains(QPoint(x, y)); }
+
 // The region's rows as text, '#' for a pixel in, '.' for one out, over w x h.
-std::vector<std::string> Picture(const TRegion& r, int w, int h) {
-    std::vector<std::string> rows(h, std::string(w, '.'));
+template <typename Shape>
+Rows Picture(const Shape& r, int w, int h) {
+    Rows rows(h, std::string(w, '.'));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (r.Contains(x, y)) rows[y][x] = '#';
+            if (Holds(r, x, y)) rows[y][x] = '#';
     return rows;
+}
+
+// The region of a picture: one run for each stretch of '#' in a row.
+TRegion Drawn(const Rows& picture) {
+    std::vector<TRun> runs;
+    for (std::size_t y = 0; y < picture.size(); ++y) {
+        const std::string& row = picture[y];
+        for (std::size_t x = row.find('#'); x != std::string::npos; x = row.find('#', x)) {
+            const std::size_t end = std::min(row.find('.', x), row.size());
+            runs.push_back(
+                {static_cast<std::int16_t>(y), static_cast<std::int16_t>(x), static_cast<std::int16_t>(end)});
+            x = end;
+        }
+    }
+    return TRegion(std::move(runs));
 }
 
 int PixelCount(const TRegion& r) {
@@ -87,6 +112,66 @@ TEST(Region, UnionOffsetAndContains) {
     EXPECT_EQ(Picture(r, 7, 4), (std::vector<std::string>{".......", ".####..", ".######", "...####"}));
     EXPECT_EQ(CombineRgn(CreateRectRgn(0, 0, 4, 1), CreateRectRgn(1, 0, 3, 1), RGN_DIFF).Runs(),
               (std::vector<TRun>{{0, 0, 1}, {0, 3, 4}}));
+}
+
+TEST(Region, OffsetMovesColumnsByDxAndRowsByDy) {
+    TRegion r = Drawn({"##", "#."});
+    r.Offset(3, 1);
+    EXPECT_EQ(Picture(r, 6, 3), (Rows{"......", "...##.", "...#.."}));
+}
+
+TEST(Region, RunsOfARowThatTouchOrOverlapBecomeOne) {
+    // Given out of order, one inside another, one overlapping, one touching.
+    const TRegion r(std::vector<TRun>{{1, 6, 8}, {0, 2, 3}, {1, 0, 5}, {1, 1, 2}, {1, 4, 6}});
+    EXPECT_EQ(r.Runs(), (std::vector<TRun>{{0, 2, 3}, {1, 0, 8}}));
+}
+
+TEST(Region, FrameOfTouchingHalvesHasNoInnerLine) {
+    std::vector<TRun> halves;
+    for (std::int16_t y = 0; y < 4; ++y) {
+        halves.push_back({y, 0, 3});
+        halves.push_back({y, 3, 6});
+    }
+    const TRegion r(halves);
+    EXPECT_EQ(r.Runs(), (std::vector<TRun>{{0, 0, 6}, {1, 0, 6}, {2, 0, 6}, {3, 0, 6}}));
+    EXPECT_EQ(Picture(FrameRegion(r, 1, 1), 6, 4), (Rows{"######", "#....#", "#....#", "######"}));
+}
+
+struct CombineCase {
+    const char* name;
+    Rows a;
+    Rows b;
+    TCombineMode mode;
+    Rows expected;
+};
+void PrintTo(const CombineCase& c, std::ostream* os) { *os << c.name; }
+
+class CombineRows : public testing::TestWithParam<CombineCase> {};
+
+TEST_P(CombineRows, KeepThePixelsTheModeAsksFor) {
+    const CombineCase& c = GetParam();
+    const int w = static_cast<int>(c.expected[0].size());
+    const int h = static_cast<int>(c.expected.size());
+    EXPECT_EQ(Picture(CombineRgn(Drawn(c.a), Drawn(c.b), c.mode), w, h), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operands, CombineRows,
+    testing::Values(
+        CombineCase{"UnionWithTheSecondLeftOfTheFirst", {".....###"}, {"###....."}, RGN_OR, {"###..###"}},
+        CombineCase{"UnionOverlappingFromTheLeft", {"..####"}, {"####.."}, RGN_OR, {"######"}},
+        CombineCase{"UnionOfRowsOfTwoRuns", {"##...##.", "#......."}, {".##..#..", "......##"}, RGN_OR,
+                    {"###..##.", "#.....##"}},
+        CombineCase{"DifferenceOfTwoRunsLessOne", {"####..####"}, {"..######.."}, RGN_DIFF, {"##......##"}},
+        CombineCase{"DifferenceOfOneRunLessTwo", {"..######.."}, {"####..####"}, RGN_DIFF, {"....##...."}},
+        CombineCase{"DifferenceKeepsRowsOnlyTheFirstHas", {"###", "###", "..."}, {"...", ".#.", "###"}, RGN_DIFF,
+                    {"###", "#.#", "..."}}),
+    RowName());
+
+TEST(Region, QRegionHoldsExactlyTheRegionsPixels) {
+    // One column and one row more than the shape, so that a pixel too many shows.
+    const Rows shape{".##..#", "######", "..#..."};
+    EXPECT_EQ(Picture(ToQRegion(Drawn(shape)), 7, 4), (Rows{".##..#.", "######.", "..#....", "......."}));
 }
 
 TEST(Region, FrameIsThePixelsWithANeighbourOutside) {
