@@ -162,9 +162,9 @@ def check(enabled):
 
 
 def pair(first, second):
-    c = Canvas(32, 16, OLIVE)
+    c = Canvas(2 * first.width, first.height, OLIVE)
     c.paste(first, 0, 0)
-    c.paste(second, 16, 0)
+    c.paste(second, first.width, 0)
     return c
 
 
@@ -245,13 +245,6 @@ def check_2x(enabled):
     return c
 
 
-def pair_2x(first, second):
-    c = Canvas(64, 32, OLIVE)
-    c.paste(first, 0, 0)
-    c.paste(second, 32, 0)
-    return c
-
-
 def ring(c, cx, cy, rx, ry, width, colour, quarter=None):
     """An elliptic line of about width pixels; quarter 'top-right' keeps the
     part above and right of the centre."""
@@ -289,9 +282,9 @@ def main_icon_2x():
 
 def write_larger_versions(root):
     write_ico(root / 'app/resources/mainicon@2x.ico', main_icon_2x())
-    write_bmp(root / 'app/resources/apropos@2x.bmp', pair_2x(bulb_2x(True), bulb_2x(False)))
-    write_bmp(root / 'platform/resources/close@2x.bmp', pair_2x(door_2x(True), door_2x(False)))
-    write_bmp(root / 'platform/resources/ok@2x.bmp', pair_2x(check_2x(True), check_2x(False)))
+    write_bmp(root / 'app/resources/apropos@2x.bmp', pair(bulb_2x(True), bulb_2x(False)))
+    write_bmp(root / 'platform/resources/close@2x.bmp', pair(door_2x(True), door_2x(False)))
+    write_bmp(root / 'platform/resources/ok@2x.bmp', pair(check_2x(True), check_2x(False)))
     for scale in ABOUT_SCALES:
         write_bmp(root / f'app/resources/about@{scale}x.bmp', about_picture(scale))
 
