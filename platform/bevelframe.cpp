@@ -3,7 +3,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPalette>
-#include <cmath>
 
 #include "scaling.h"
 

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,8 +16,8 @@ struct TStandIn {
 };
 
 const TStandIn kStandIns[] = {
-    // Liberation Sans keeps Arial's advance widths, about 4 % wider than the
-    // old sans serif face's at the same height.
+    // Liberation Sans keeps Arial's advance widths, which run 4 to 5 % wider
+    // than the old sans serif face's at the same height.
     {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}, 0.95},
     {"Arial", {"Liberation Sans", "DejaVu Sans"}, 1.0},
     {"System", {"DejaVu Sans", "Liberation Sans"}, 1.0},
