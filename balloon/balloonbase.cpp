@@ -5,11 +5,13 @@
 #include <QScreen>
 
 #include "platform/application.h"
+#include "syshint.h"
+
+using namespace BalloonTypes;
 
 namespace {
 constexpr qint16 kInitialMaxWidth = -4;
 constexpr TShadowDepth kInitialShadowDepth = 8;
-constexpr TColor kHintColorWithoutApplication = 0x0080FFFF;
 
 // Stores value in field unless it lies outside its type.
 template <typename Enumeration>
@@ -31,7 +33,7 @@ TBalloonBase::TBalloonBase(QObject* owner)
     SetShadowStyle(ssShaded);
     SetShape(bsRoundRect);
     SetMaxWidth(kInitialMaxWidth);
-    SetColor(Application ? Application->HintColor() : kHintColorWithoutApplication);
+    SetColor(Application ? Application->HintColor() : kDefaultHintColor);
     SetStyle(hsDefault);
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's pictures as 16-colour Windows bitmaps and icon.
+"""Draws the program's pictures: 16-colour Windows bitmaps and window icon,
+and the desktop icon as PNGs of every size and a scalable SVG.
 
 Standard library only; run from the repository root. The output is committed,
 so the build never needs Python: rerun this after changing a drawing.
@@ -90,17 +91,6 @@ def write_ico(path, canvas):
     Path(path).write_bytes(directory + entry + image)
 
 
-def write_png(path, canvas):
-    """The same picture as an 8-bit RGB PNG, for desktop icon themes."""
-    raw = b''.join(b'\0' + bytes(v for c in row for v in PALETTE[c]) for row in canvas.pixels)
-
-    def chunk(kind, data):
-        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
-    header = struct.pack('>IIBBBBB', canvas.width, canvas.height, 8, 2, 0, 0, 0)
-    Path(path).write_bytes(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
-                           chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
-
-
 DIGITS = {
     '8': [" ## ", "#  #", "#  #", " ## ", "#  #", "#  #", " ## "],
     '1': [" # ", "## ", " # ", " # ", " # ", " # ", "###"],
@@ -172,24 +162,28 @@ def check(enabled):
 
 
 def pair(first, second):
-    c = Canvas(32, 16, OLIVE)
+    c = Canvas(2 * first.width, first.height, OLIVE)
     c.paste(first, 0, 0)
-    c.paste(second, 16, 0)
+    c.paste(second, first.width, 0)
     return c
 
 
-def about_picture():
-    """Dark, dithered: a glow in the upper left over a faint rolling texture."""
+def about_picture(scale=1.0):
+    """Dark, dithered: a glow in the upper left over a faint rolling texture.
+    At another scale the same picture is drawn afresh at that size, dithered
+    on its own pixels."""
     bayer = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
     levels = [BLACK, NAVY, GRAY, SILVER, WHITE]
-    c = Canvas(240, 180, BLACK)
+    width, height = round(240 * scale), round(180 * scale)
+    c = Canvas(width, height, BLACK)
     seed = 12345
-    for y in range(180):
-        for x in range(240):
+    for y in range(height):
+        for x in range(width):
+            u, v = x / scale, y / scale
             seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
             noise = (seed >> 16) / 32768.0 - 0.5
-            glow = max(0.0, 1.0 - math.hypot(x - 20, y - 15) / 130.0) ** 2.6
-            texture = 0.035 * (1 + math.sin(x / 9.0 + math.sin(y / 13.0) * 2.0))
+            glow = max(0.0, 1.0 - math.hypot(u - 20, v - 15) / 130.0) ** 2.6
+            texture = 0.035 * (1 + math.sin(u / 9.0 + math.sin(v / 13.0) * 2.0))
             value = min(0.999, max(0.0, glow * 1.1 + texture * (1 - glow) + noise * 0.05))
             scaled = value * (len(levels) - 1)
             base = int(scaled)
@@ -199,14 +193,303 @@ def about_picture():
     return c
 
 
+# Larger versions for screens with more device pixels to a designed pixel,
+# each in a file named for its scale ("about@1.6x.bmp"). The glyphs are drawn
+# again at twice their size with lines of one pixel, not doubled.
+ABOUT_SCALES = (0.8, 1.2, 1.4, 1.6)
+
+
+def bulb_2x(lit):
+    c = Canvas(32, 32, OLIVE)
+    glass, base, rays, outline = (YELLOW, GRAY, YELLOW, BLACK) if lit else (OLIVE, OLIVE, OLIVE, GRAY)
+    for angle in (-90, -150, -30, -120, -60, 180, 0):
+        t = math.radians(angle)
+        c.line(round(16 + 12 * math.cos(t)), round(14 + 12 * math.sin(t)),
+               round(16 + 15 * math.cos(t)), round(14 + 15 * math.sin(t)), rays, width=2)
+    c.disc(15.5, 14, 9.2, outline)
+    c.disc(15.5, 14, 8.0, glass)
+    c.rect(12, 22, 19, 29, outline)
+    c.rect(13, 22, 18, 27, base)
+    for y in (24, 26):
+        c.line(13, y, 18, y, outline)
+    if lit:
+        for x, y in ((11, 10), (11, 11), (12, 9), (13, 8), (14, 8)):
+            c.put(x, y, WHITE)
+    else:  # the greyed image: the shape's lit edge
+        c.line(23, 17, 21, 21, WHITE)
+        c.line(20, 30, 13, 30, WHITE)
+    return c
+
+
+def door_2x(enabled):
+    c = Canvas(32, 32, OLIVE)
+    frame, inside, leaf = (BLACK, BLACK, TEAL) if enabled else (GRAY, OLIVE, OLIVE)
+    c.rect(12, 2, 27, 29, frame)
+    c.rect(14, 4, 25, 29, inside)
+    c.rect(6, 6, 11, 27, leaf)  # the leaf swung open towards the viewer
+    c.line(5, 8, 5, 31, frame)
+    c.line(5, 8, 12, 2, frame)
+    c.line(6, 28, 11, 28, frame)
+    c.rect(8, 16, 9, 17, YELLOW if enabled else WHITE)
+    return c
+
+
+def check_2x(enabled):
+    c = Canvas(32, 32, OLIVE)
+    colour = GREEN if enabled else GRAY
+    c.line(4, 16, 12, 24, colour, width=3)
+    c.line(12, 24, 26, 6, colour, width=3)
+    if not enabled:
+        c.line(6, 20, 13, 27, WHITE)
+        c.line(15, 26, 28, 9, WHITE)
+    return c
+
+
+def ring(c, cx, cy, rx, ry, width, colour, quarter=None):
+    """An elliptic line of about width pixels; quarter 'top-right' keeps the
+    part above and right of the centre."""
+    for y in range(c.height):
+        for x in range(c.width):
+            u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
+            if quarter == 'top-right' and (u < 0 or v > 0):
+                continue
+            d = math.hypot(u, v)
+            slope = math.hypot(u / rx, v / ry) / d if d else 1 / min(rx, ry)
+            if abs(d - 1) / slope <= width / 2:  # the distance to the ellipse, in pixels
+                c.put(x, y, colour)
+
+
+def main_icon_2x():
+    """The window icon drawn again at 64 x 64, with strokes of its own."""
+    c = Canvas(64, 64, SILVER)
+    c.rect(0, 0, 63, 1, WHITE)
+    c.rect(0, 0, 1, 63, WHITE)
+    c.rect(1, 61, 63, 62, GRAY)
+    c.rect(61, 1, 62, 62, GRAY)
+    c.line(0, 63, 63, 63, BLACK)
+    c.line(63, 0, 63, 63, BLACK)
+    ring(c, 16, 13, 5.5, 5.5, 3, BLACK)  # the 8
+    ring(c, 16, 26.5, 6.5, 6.5, 3, BLACK)
+    c.rect(35, 30, 37, 57, BLACK)  # the 1
+    c.line(35, 31, 31, 35, BLACK, width=2)
+    c.rect(31, 55, 41, 57, BLACK)
+    ring(c, 51.5, 43.5, 6.5, 13, 3, BLACK)  # the 0
+    ring(c, 26, 24.5, 20, 16, 3, RED, quarter='top-right')  # the arrow
+    for r in range(6):
+        c.rect(40 + r, 22 + r, 50 - r, 22 + r, RED)
+    return c
+
+
+def write_larger_versions(root):
+    write_ico(root / 'app/resources/mainicon@2x.ico', main_icon_2x())
+    write_bmp(root / 'app/resources/apropos@2x.bmp', pair(bulb_2x(True), bulb_2x(False)))
+    write_bmp(root / 'platform/resources/close@2x.bmp', pair(door_2x(True), door_2x(False)))
+    write_bmp(root / 'platform/resources/ok@2x.bmp', pair(check_2x(True), check_2x(False)))
+    for scale in ABOUT_SCALES:
+        write_bmp(root / f'app/resources/about@{scale}x.bmp', about_picture(scale))
+
+
+# The desktop icon: the window icon's design (tile, 8, arrow, 10) drawn with
+# shapes on a 32-unit square, so that one drawing gives the PNGs of every size
+# and the scalable SVG. Each shape tells its signed distance (negative inside)
+# for the raster, and gives its SVG element in a colour, or bare for a clip.
+def _fill(colour):
+    return ' fill="%s"' % colour if colour else ''
+
+
+def _stroke(colour, width):
+    return ' fill="none" stroke-width="%g" stroke-linecap="round"%s' % (
+        width, ' stroke="%s"' % colour if colour else '')
+
+
+class RoundRect:
+    def __init__(self, left, top, right, bottom, radius):
+        self.left, self.top, self.right, self.bottom, self.radius = left, top, right, bottom, radius
+
+    def distance(self, x, y):
+        cx, cy = (self.left + self.right) / 2, (self.top + self.bottom) / 2
+        qx = abs(x - cx) - (self.right - self.left) / 2 + self.radius
+        qy = abs(y - cy) - (self.bottom - self.top) / 2 + self.radius
+        return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - self.radius
+
+    def shifted(self, dx, dy):
+        return RoundRect(self.left + dx, self.top + dy, self.right + dx, self.bottom + dy, self.radius)
+
+    def svg(self, colour=None):
+        return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g"%s/>' % (
+            self.left, self.top, self.right - self.left, self.bottom - self.top, self.radius,
+            _fill(colour))
+
+
+class Clipped:
+    """The part of a round rectangle inside all the others."""
+    def __init__(self, shape, *clips):
+        self.shape, self.clips = shape, clips
+
+    def distance(self, x, y):
+        return max(s.distance(x, y) for s in (self.shape, *self.clips))
+
+    def defs(self):
+        return ['<clipPath id="%s">%s</clipPath>' % (_clip_id(c), c.svg()) for c in self.clips]
+
+    def svg(self, colour=None):
+        element = self.shape.svg(colour)
+        for clip in self.clips:
+            element = '<g clip-path="url(#%s)">%s</g>' % (_clip_id(clip), element)
+        return element
+
+
+def _clip_id(shape):
+    return 'clip%08x' % zlib.crc32(shape.svg().encode())
+
+
+def _segment_distance(x, y, x0, y0, x1, y1):
+    dx, dy = x1 - x0, y1 - y0
+    t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy or 1)))
+    return math.hypot(x - x0 - t * dx, y - y0 - t * dy)
+
+
+class Stroke:
+    """A line of the given width with round ends."""
+    def __init__(self, x0, y0, x1, y1, width):
+        self.points, self.width = (x0, y0, x1, y1), width
+
+    def distance(self, x, y):
+        return _segment_distance(x, y, *self.points) - self.width / 2
+
+    def svg(self, colour=None):
+        return '<line x1="%g" y1="%g" x2="%g" y2="%g"%s/>' % (
+            *self.points, _stroke(colour, self.width))
+
+
+class Loop:
+    """The outline of a stadium: the points at `radius` from a segment."""
+    def __init__(self, x0, y0, x1, y1, radius, width):
+        self.points, self.radius, self.width = (x0, y0, x1, y1), radius, width
+
+    def distance(self, x, y):
+        return abs(_segment_distance(x, y, *self.points) - self.radius) - self.width / 2
+
+    def svg(self, colour=None):
+        x0, y0, x1, y1 = self.points
+        r = self.radius
+        return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g"%s/>' % (
+            min(x0, x1) - r, min(y0, y1) - r, abs(x1 - x0) + 2 * r, abs(y1 - y0) + 2 * r, r,
+            _stroke(colour, self.width))
+
+
+class Arc:
+    """A line along a quarter circle, clockwise from the top of its centre to the right."""
+    def __init__(self, cx, cy, radius, width):
+        self.cx, self.cy, self.radius, self.width = cx, cy, radius, width
+
+    def distance(self, x, y):
+        if x >= self.cx and y <= self.cy:
+            return abs(math.hypot(x - self.cx, y - self.cy) - self.radius) - self.width / 2
+        return min(math.hypot(x - self.cx, y - self.cy + self.radius),
+                   math.hypot(x - self.cx - self.radius, y - self.cy)) - self.width / 2
+
+    def svg(self, colour=None):
+        return '<path d="M %g %g A %g %g 0 0 1 %g %g"%s/>' % (
+            self.cx, self.cy - self.radius, self.radius, self.radius,
+            self.cx + self.radius, self.cy, _stroke(colour, self.width))
+
+
+class Triangle:
+    def __init__(self, *points):
+        self.points = points  # clockwise on screen
+
+    def edges(self):
+        return [(*self.points[i], *self.points[(i + 1) % 3]) for i in range(3)]
+
+    def distance(self, x, y):
+        outside = max(((x - x0) * (y1 - y0) - (y - y0) * (x1 - x0)) / math.hypot(x1 - x0, y1 - y0)
+                      for x0, y0, x1, y1 in self.edges())
+        if outside <= 0:
+            return outside
+        return min(_segment_distance(x, y, *edge) for edge in self.edges())
+
+    def svg(self, colour=None):
+        return '<polygon points="%s"%s/>' % (' '.join('%g,%g' % p for p in self.points),
+                                              _fill(colour))
+
+
+def desktop_icon_layers():
+    """(colour, shape) from the bottom up, in units of a 32-unit square. Lines
+    are 2 units wide on odd units, so that they fall on whole pixels at 16 px."""
+    tile = RoundRect(0.5, 0.5, 31.5, 31.5, 2.5)
+    lit = Clipped(tile, tile.shifted(-1, -1))
+    shade = Clipped(tile, tile.shifted(-1, -1), tile.shifted(1.5, 1.5))
+    face = RoundRect(2, 2, 29, 29, 1)
+    return [
+        (BLACK, tile), (WHITE, lit), (GRAY, shade), (SILVER, face),
+        # the 8
+        (BLACK, Loop(8, 6, 8, 6, 3, 2)), (BLACK, Loop(8, 12, 8, 14, 3, 2)),
+        # the arrow from the 8 to the 10
+        (RED, Arc(13, 11, 8, 2)), (RED, Triangle((18, 11), (24, 11), (21, 14.5))),
+        # the 10
+        (BLACK, Stroke(17, 17, 17, 27, 2)), (BLACK, Stroke(17, 17, 15, 19, 2)),
+        (BLACK, Stroke(15, 27, 19, 27, 2)),
+        (BLACK, Loop(25, 20, 25, 24, 3, 2)),
+    ]
+
+
+def render_icon(size, layers):
+    """Premultiplied RGBA rows: each layer laid over those below, its edge
+    smoothed over a pixel."""
+    scale = size / 32
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            x, y = (px + 0.5) / scale, (py + 0.5) / scale
+            pixel = (0.0, 0.0, 0.0, 0.0)
+            for colour, shape in layers:
+                coverage = min(1.0, max(0.0, 0.5 - shape.distance(x, y) * scale))
+                if coverage:
+                    pixel = tuple(v * (1 - coverage) + c * coverage
+                                  for v, c in zip(pixel, (*PALETTE[colour], 1.0)))
+            row.append(pixel)
+        rows.append(row)
+    return rows
+
+
+def write_png_rgba(path, rows):
+    def channels(r, g, b, a):
+        return [round(v / a) if a else 0 for v in (r, g, b)] + [round(a * 255)]
+    raw = b''.join(b'\0' + bytes(v for pixel in row for v in channels(*pixel)) for row in rows)
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+    header = struct.pack('>IIBBBBB', len(rows[0]), len(rows), 8, 6, 0, 0, 0)
+    Path(path).write_bytes(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+                           chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def write_svg(path, layers):
+    defs = dict.fromkeys(d for _, shape in layers if isinstance(shape, Clipped) for d in shape.defs())
+    body = '\n  '.join(shape.svg('#%02x%02x%02x' % PALETTE[colour]) for colour, shape in layers)
+    Path(path).write_text('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" '
+                          'viewBox="0 0 32 32">\n  <defs>%s</defs>\n  %s\n</svg>\n'
+                          % (''.join(defs), body))
+
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
 def main():
     root = Path(__file__).resolve().parent.parent
     write_ico(root / 'app/resources/mainicon.ico', main_icon())
-    write_png(root / 'app/desktop/ternavel.png', main_icon())
+    layers = desktop_icon_layers()
+    icons = root / 'app/desktop/icons'
+    for size in ICON_SIZES:
+        write_png_rgba(icons / f'{size}x{size}.png', render_icon(size, layers))
+    write_svg(icons / 'scalable.svg', layers)
     write_bmp(root / 'app/resources/apropos.bmp', pair(bulb(True), bulb(False)))
     write_bmp(root / 'app/resources/about.bmp', about_picture())
     write_bmp(root / 'platform/resources/close.bmp', pair(door(True), door(False)))
     write_bmp(root / 'platform/resources/ok.bmp', pair(check(True), check(False)))
+    write_larger_versions(root)
 
 
 if __name__ == '__main__':

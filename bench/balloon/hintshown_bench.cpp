@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <string>
 
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
@@ -14,6 +13,8 @@
 #include "platform/application.h"
 #include "platform/exitprocs.h"
 #include "support/timesreporter.h"
+
+using namespace BalloonTypes;
 
 namespace {
 
@@ -96,12 +97,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(&DropHeadlessNotices);
     TApplication application(argc, argv);
     StartBalloonUnits();
-    benchmark::Initialize(&argc, argv);
-    TTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    RunBenchmarks(argc, argv, "hint shown ratio over Qt tooltip", "BM_BalloonHintShown", "BM_QtToolTipShown");
     RunExitProcs();
-    const double qt = reporter.Time("BM_QtToolTipShown");
-    if (qt > 0) std::printf("hint shown ratio over Qt tooltip: %.2f\n", reporter.Time("BM_BalloonHintShown") / qt);
     return 0;
 }

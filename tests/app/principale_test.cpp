@@ -18,6 +18,8 @@
 #include "support/restmouse.h"
 #include "support/writtenproperties.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 const QString kProvinceNumber = QStringLiteral("05 45 67 89 01");

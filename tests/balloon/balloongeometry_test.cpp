@@ -4,6 +4,8 @@
 
 #include "namedrow.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 struct LayoutCase {

@@ -19,6 +19,8 @@
 #include "support/statusfonts.h"
 #include "support/writtenproperties.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 // The settings the application's hint window reads, or null.

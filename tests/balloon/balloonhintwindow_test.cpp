@@ -22,6 +22,8 @@
 #include "support/nowindowshown.h"
 #include "support/statusfonts.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 // The screen beneath a balloon: it differs from pixel to pixel along both
@@ -119,14 +121,13 @@ private slots:
         QFETCH(std::function<QPoint(QSize)>, cursor);
         QFETCH(TBalloonPosition, corner);
         QFETCH(std::function<QPoint(QSize, QPoint)>, topLeft);
-        desktop_.screen = {static_cast<std::int16_t>(screen.left()), static_cast<std::int16_t>(screen.top()),
-                           static_cast<std::int16_t>(screen.right() + 1), static_cast<std::int16_t>(screen.bottom() + 1)};
-        desktop_.cursor = {static_cast<std::int16_t>(screen.left() + 100), 100};
+        desktop_.screen = RectFromQRect(screen);
+        desktop_.cursor = MakePoint(screen.left() + 100, 100);
         hint_->SetPosition(position);
         Window()->ActivateHint(QRect(), caption);
         const QSize size = Window()->size();
         const QPoint p = cursor(size);
-        desktop_.cursor = {static_cast<std::int16_t>(p.x()), static_cast<std::int16_t>(p.y())};
+        desktop_.cursor = PointFromQPoint(p);
         Window()->ActivateHint(QRect(), caption);
         QCOMPARE(Window()->size(), size);
         QCOMPARE(size, MeasuredSize());
@@ -332,7 +333,7 @@ private slots:
             hint_->SetShadowStyle(static_cast<TBalloonShadowStyle>(k % 2)), k /= 2;
             hint_->SetPosition(static_cast<TBalloonPosition>(k % 4));
             hint_->SetShadowDepth(static_cast<TShadowDepth>(i % 17));
-            desktop_.cursor = {static_cast<std::int16_t>(i % 640), static_cast<std::int16_t>((i * 7) % 480)};
+            desktop_.cursor = MakePoint(i % 640, (i * 7) % 480);
             Window()->ActivateHint(QRect(), i % 2 ? QStringLiteral("Un\rdeux") : QStringLiteral("Trois"));
             Window()->repaint();
             if (i % 2) Application->CancelHint();

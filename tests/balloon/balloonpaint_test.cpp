@@ -12,6 +12,8 @@
 #include "platform/drawtext.h"
 #include "platform/exitprocs.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 constexpr int kW = 100;
@@ -163,7 +165,7 @@ TEST_F(BalloonPaint, SizedWindowHoldsTheCaptionAsMeasured) {
         const QString text = QString::fromUtf8(caption);
         const TBalloonSize size = CalcBalloonSize(look.Font, text, 100, 0, 640, 8, 160);
         const TBalloonLayout layout = CalcBalloonLayout(size.Width, size.Height, 8, look.Corner);
-        const Rect drawn = CalcTextRect(look.Font, text, layout.TextRect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        const Rect drawn = CalcTextRect(look.Font, text, layout.TextRect, DT_WORDBREAK);
         EXPECT_LE(drawn.right, layout.TextRect.right) << caption;
         EXPECT_EQ(drawn.bottom, layout.TextRect.bottom - 1) << caption;
         TBitmap surface(size.Width, size.Height);

@@ -6,6 +6,8 @@
 
 #include "namedrow.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 constexpr Rect kScreen{0, 0, 640, 480};
@@ -30,8 +32,7 @@ TEST_P(PlaceBalloonTest, LandsOnTheFlippedSide) {
     const PlaceCase& c = GetParam();
     const TBalloonPlacement placed = PlaceBalloon(c.width, c.height, c.cursor, c.position, c.screen);
     EXPECT_EQ(placed.corner, c.corner);
-    const Rect expected{c.topLeft.x, c.topLeft.y, static_cast<std::int16_t>(c.topLeft.x + c.width),
-                              static_cast<std::int16_t>(c.topLeft.y + c.height)};
+    const Rect expected = MakeRect(c.topLeft.x, c.topLeft.y, c.topLeft.x + c.width, c.topLeft.y + c.height);
     EXPECT_EQ(placed.rect, expected);
 }
 

@@ -84,7 +84,6 @@ private slots:
         QCOMPARE(QString::fromLatin1(font->LogFont().FaceName.data()), QStringLiteral("Arial"));
         QCOMPARE(background, ColorFromQColor(QApplication::palette().color(QPalette::ToolTipBase)));
         QCOMPARE(text, ColorFromQColor(QApplication::palette().color(QPalette::ToolTipText)));
-        delete font;
     }
 
     void withoutAStatusFontOnlyTheColoursAreWritten_data() {
@@ -114,7 +113,7 @@ private slots:
                 HFONT font = nullptr;
                 TColor background, text;
                 GetSystemHintStyle(font, 96, background, text);
-                canvasFont.SetHandle(font);
+                canvasFont.SetHandle(std::move(font));
                 QCOMPARE(TFontHandle::LiveCount(), before + 1);
             }
             canvasFont.Assign(*DefaultHintFont);
@@ -122,7 +121,7 @@ private slots:
             HFONT font = nullptr;
             TColor background, text;
             GetSystemHintStyle(font, 96, background, text);
-            canvasFont.SetHandle(font);
+            canvasFont.SetHandle(std::move(font));
         }
         QCOMPARE(TFontHandle::LiveCount(), before);
     }
