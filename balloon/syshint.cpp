@@ -55,6 +55,7 @@ void SetWindowShape(QWidget* window, const QRegion* region, bool redraw) {
 }
 
 bool XServerShapesWindows() {
+    if (!qGuiApp) return false;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return false;
     xcb_connection_t* connection = x11->connection();

@@ -32,8 +32,9 @@ using TSetWindowRgnProc = void (*)(QWidget* window, const QRegion* region, bool 
 extern TRegQueryValueExProc RegQueryValueExProc;
 extern TSetWindowRgnProc SetWindowRgnProc;
 
-// Sets both capabilities from what the running desktop offers. InitSysHint
-// calls it; tests call it to undo a substitution.
+// Sets both capabilities from what the running desktop offers (neither
+// without an application). InitSysHint calls it; tests call it to undo a
+// substitution.
 void LookUpCapabilities();
 
 // "MS Sans Serif", 8 points; lives from InitSysHint to the module's exit.
