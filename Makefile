@@ -2,7 +2,7 @@
 # install the missing packages, configure, build. A second run does nothing more.
 
 PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-14-dev \
-            qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev \
+            qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev \
             libgtest-dev libgmock-dev libbenchmark-dev libphonenumber-dev libprotobuf-dev \
             xvfb xauth x11-utils xdotool imagemagick openbox librsvg2-bin \
             desktop-file-utils appstream groff-base \
