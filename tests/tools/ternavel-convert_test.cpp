@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(StandardInput, TernavelConvert, testing::Values(
     ToolRow{"IleDeFrance", "--origin ile-de-france", "45 67 89 01\n", 0, "01 45 67 89 01\n", ""},
     ToolRow{"ProvinceByDefault", "", "45 67 89 01\n", 0, "05 45 67 89 01\n", ""},
     ToolRow{"OriginWithEquals", "--origin=province", "45 67 89 01\n", 0, "05 45 67 89 01\n", ""},
-    ToolRow{"LineForLine", "--origin ile-de-france", "11\n\nabc\n20 12 34 56\n", 0,
-            "3611\n\n\nLe num\u00e9ro n'est pas reconnu !\n", ""},
+    ToolRow{"LineForLine", "--origin ile-de-france", "11\n\nabc\n20 12 34 56\n", 1,
+            "3611\n\n\nLe num\u00e9ro n'est pas reconnu !\n", "ligne 4 : \u00ab 20 12 34 56 \u00bb non converti"},
     ToolRow{"CarriageReturnsDropped", "", "45 67 89 01\r\n0145678901\r\n", 0,
             "05 45 67 89 01\n01 45 67 89 01\n", ""},
     ToolRow{"LastLineWithoutNewline", "", "11", 0, "3611\n", ""},
@@ -100,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(StandardInput, TernavelConvert, testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(Files, TernavelConvert, testing::Values(
     ToolRow{"InOrderOfTheArguments", "@/b.txt @/a.txt", "", 1,
-            "1 45 67 89 01 23 45 67\n05 90 12 34 56\n05 45 67 89 01\n", "b.txt, ligne 1"},
+            "1 45 67 89 01 23 45 67\n05 90 12 34 56\n05 45 67 89 01\n", "b.txt \u00bb, ligne 1"},
     ToolRow{"DashIsStandardInput", "--origin ile-de-france @/a.txt -", "11\n", 0,
             "01 45 67 89 01\n3611\n", ""},
     ToolRow{"MissingFileNamedOthersConverted", "@/missing.txt @/a.txt", "", 1,
-            "05 45 67 89 01\n", "missing.txt : No such file"},
+            "05 45 67 89 01\n", "missing.txt \u00bb : ouverture impossible : No such file"},
     ToolRow{"FolderNamedOthersConverted", "@/a.txt @/folder", "", 1, "05 45 67 89 01\n",
-            "folder : Is a directory"}), RowName{});
+            "folder \u00bb : lecture impossible : Is a directory"}), RowName{});
 
 INSTANTIATE_TEST_SUITE_P(BadUsage, TernavelConvert, testing::Values(
     ToolRow{"UnknownOrigin", "--origin paris", "11\n", 2, "", "paris"},
