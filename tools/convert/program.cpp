@@ -97,13 +97,7 @@ int Convert(const Options& options, Output& err) {
     return clean && !report.Troubled() ? 0 : kTrouble;
 }
 
-}  // namespace
-
-int RunConvert(int argc, char** argv) {
-    // The system's error texts in the user's language; nothing else depends on the locale.
-    std::setlocale(LC_MESSAGES, "");
-    // A closed pipe is a write error to report, not a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
+int Run(int argc, char** argv) {
     Output err(STDERR_FILENO, "l'erreur standard");
     const ParsedOptions parsed = ParseOptions(argc, argv);
     if (!parsed.error.empty()) {
@@ -113,6 +107,23 @@ int RunConvert(int argc, char** argv) {
     if (parsed.options.help) return WriteAlone(kHelp, err);
     if (parsed.options.version) return WriteAlone(VersionText(), err);
     return Convert(parsed.options, err);
+}
+
+}  // namespace
+
+int RunConvert(int argc, char** argv) {
+    // The system's error texts in the user's language; nothing else depends on the locale.
+    std::setlocale(LC_MESSAGES, "");
+    // A closed pipe is a write error to report, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Before anything was converted: there is not even room for standard error's buffer.
+        constexpr std::string_view kMessage = "ternavel-convert : m\u00e9moire \u00e9puis\u00e9e\n";
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kMessage.data(), kMessage.size());
+        return kTrouble;
+    }
 }
 
 }  // namespace convert
