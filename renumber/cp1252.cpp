@@ -41,6 +41,13 @@ bool EightAscii(const char* at) {
     return (word & kHighBits) == 0;
 }
 
+// How many of the first bytes, up to limit, are ASCII, in steps of eight.
+std::size_t AsciiRun(std::string_view text, std::size_t limit) {
+    std::size_t run = 0;
+    while (run + 8 <= limit && run + 8 <= text.size() && EightAscii(text.data() + run)) run += 8;
+    return run;
+}
+
 }  // namespace
 
 char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
@@ -75,8 +82,9 @@ char32_t FromCp1252(char byte) {
 }
 
 Utf8Prefix Cp1252FromUtf8Prefix(std::string_view utf8, char* out, std::size_t capacity) {
-    std::size_t i = 0;
-    std::size_t written = 0;
+    std::size_t i = AsciiRun(utf8, capacity);
+    std::memcpy(out, utf8.data(), i);
+    std::size_t written = i;
     while (i < utf8.size() && written < capacity) {
         if (static_cast<unsigned char>(utf8[i]) < 0x80)
             out[written++] = utf8[i++];
@@ -90,9 +98,10 @@ std::size_t Utf8Length(std::string_view utf8) {
     std::size_t count = 0;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        if (i + 8 <= utf8.size() && EightAscii(utf8.data() + i)) {
-            i += 8;
-            count += 8;
+        const std::size_t ascii = AsciiRun(utf8.substr(i), utf8.size());
+        if (ascii > 0) {
+            i += ascii;
+            count += ascii;
         } else {
             DecodeUtf8(utf8, i);
             ++count;
@@ -102,7 +111,9 @@ std::size_t Utf8Length(std::string_view utf8) {
 }
 
 char* Utf8FromCp1252To(std::string_view bytes, char* out) {
-    for (char b : bytes) {
+    const std::size_t ascii = AsciiRun(bytes, bytes.size());
+    out = static_cast<char*>(std::memcpy(out, bytes.data(), ascii)) + ascii;
+    for (char b : bytes.substr(ascii)) {
         if (static_cast<unsigned char>(b) < 0x80)
             *out++ = b;
         else

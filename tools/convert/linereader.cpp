@@ -37,13 +37,37 @@ bool LineReader::Next(LinePiece& piece) {
         scanned_ = available;
         if (atEnd_) return available > 0 && Deliver(available, true, piece);
         if (available == capacity_) return Deliver(SafeCut(available), false, piece);
-        if (begin_ > 0) {
-            std::memmove(buffer_.get(), start, available);
-            begin_ = 0;
-            end_ = available;
-        }
-        if (!Fill()) return false;
+        if (!Refill()) return false;
     }
+}
+
+bool LineReader::NextLines(LinePiece& piece) {
+    if (!lineStart_) return Next(piece);
+    for (;;) {
+        const char* start = buffer_.get() + begin_;
+        const std::size_t available = end_ - begin_;
+        const void* newline = ::memrchr(start, '\n', available);
+        std::size_t length = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - start) + 1 : 0;
+        if (length == 0 && atEnd_) length = available;
+        if (length > 0) {
+            const auto lines = static_cast<std::uint64_t>(std::count(start, start + length, '\n')) +
+                               (start[length - 1] == '\n' ? 0 : 1);
+            line_ += lines - 1;
+            return Deliver(length, true, piece);
+        }
+        if (atEnd_) return false;
+        if (available == capacity_) return Next(piece);
+        if (!Refill()) return false;
+    }
+}
+
+bool LineReader::Refill() {
+    if (begin_ > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    return Fill();
 }
 
 bool LineReader::Fill() {

@@ -27,6 +27,10 @@ public:
 
     // False at the end of the input, and on a read error (then Error()).
     bool Next(LinePiece& piece);
+    // The same, but every whole line the buffer holds at once, as one piece
+    // marked first and last; a line too long for the buffer still comes in
+    // pieces. Line() is then the number of the last line of the piece.
+    bool NextLines(LinePiece& piece);
     int Error() const { return error_; }
     // Where the last piece began in the input, and the number of its line
     // from 1.
@@ -35,6 +39,9 @@ public:
 
 private:
     bool Fill();
+    // Moves the bytes not yet delivered to the buffer's start and reads more;
+    // false on a read error.
+    bool Refill();
     std::size_t SafeCut(std::size_t available) const;
     bool Deliver(std::size_t length, bool last, LinePiece& piece);
 

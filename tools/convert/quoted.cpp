@@ -1,5 +1,6 @@
 #include "quoted.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "renumber/cp1252.h"
@@ -30,6 +31,9 @@ bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 }  // namespace
 
 std::string Quoted(std::string_view text) {
+    // Most texts are plain ASCII: nothing to look at more closely.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c < 0x7F && c != '\\'; });
+    if (plain) return std::string("\u00AB ").append(text).append(" \u00BB");
     std::string out = "\u00AB ";
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;

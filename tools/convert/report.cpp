@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include <charconv>
+
 #include "quoted.h"
 #include "renumber/shortstring.h"
 
@@ -25,8 +27,14 @@ void Report::StartFile(std::string_view name) {
 void Report::StartLine(std::uint64_t line) {
     out_.Write(file_);
     out_.Write(", ligne ");
-    out_.Write(std::to_string(line));
+    WriteNumber(line);
     out_.Write(" : ");
+}
+
+void Report::WriteNumber(std::uint64_t number) {
+    char digits[20];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out_.Write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void Report::Rewritten(const Rewrite& rewrite) {
@@ -49,9 +57,9 @@ void Report::Unconverted(std::uint64_t line, std::string_view text, Reason why) 
 void Report::Cut(std::uint64_t line, std::uint64_t characters) {
     troubled_ = true;
     StartLine(line);
-    out_.Write(std::to_string(characters));
+    WriteNumber(characters);
     out_.Write(" caract\u00e8res, seuls les ");
-    out_.Write(std::to_string(renumber::kNumberTextCapacity));
+    WriteNumber(renumber::kNumberTextCapacity);
     out_.Write(" premiers sont pris\n");
 }
 

@@ -23,6 +23,7 @@ public:
 
 private:
     void StartLine(std::uint64_t line);
+    void WriteNumber(std::uint64_t number);
 
     Output& out_;
     std::string file_;

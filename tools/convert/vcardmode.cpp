@@ -82,30 +82,61 @@ public:
 
     Outcome Run() {
         LinePiece piece;
-        while (in_.Next(piece)) {
-            const bool continued = piece.first && !piece.bytes.empty() &&
-                                   (piece.bytes[0] == ' ' || piece.bytes[0] == '\t');
-            if (piece.first && !continued) {
-                Finish();
-                Start(piece);
-            } else if (holding_) {
-                Hold(piece.bytes);
-            } else {
-                out_.Write(piece.bytes);
-            }
+        for (std::uint64_t next = in_.Line() + 1; in_.NextLines(piece); next = in_.Line() + 1) {
+            if (piece.first && piece.last)
+                Lines(piece.bytes, next, in_.Offset());
+            else
+                Piece(piece);
         }
         Finish();
         return in_.Error() != 0 ? Outcome::ocUnreadable : Outcome::ocConverted;
     }
 
 private:
-    void Start(const LinePiece& piece) {
-        if (!MayNameTel(piece.bytes)) return out_.Write(piece.bytes);
+    static bool Continues(std::string_view line) {
+        return !line.empty() && (line[0] == ' ' || line[0] == '\t');
+    }
+
+    // Whole lines: those that cannot be TEL are copied in runs.
+    void Lines(std::string_view block, std::uint64_t number, std::uint64_t offset) {
+        std::size_t copyFrom = 0;
+        for (std::size_t at = 0; at < block.size(); ++number) {
+            const std::size_t end = std::min(block.find('\n', at), block.size() - 1) + 1;
+            const std::string_view line = block.substr(at, end - at);
+            if (holding_ && Continues(line)) {
+                Hold(line);
+                copyFrom = end;
+            } else {
+                Finish();
+                if (MayNameTel(line)) {
+                    out_.Write(block.substr(copyFrom, at - copyFrom));
+                    Start(line, number, offset + at);
+                    copyFrom = end;
+                }
+            }
+            at = end;
+        }
+        out_.Write(block.substr(copyFrom));
+    }
+
+    // A piece of a line too long for the buffer.
+    void Piece(const LinePiece& piece) {
+        if (piece.first && !Continues(piece.bytes)) {
+            Finish();
+            if (MayNameTel(piece.bytes)) return Start(piece.bytes, in_.Line(), in_.Offset());
+        }
+        if (holding_)
+            Hold(piece.bytes);
+        else
+            out_.Write(piece.bytes);
+    }
+
+    void Start(std::string_view line, std::uint64_t number, std::uint64_t offset) {
         holding_ = true;
-        line_ = in_.Line();
-        offset_ = in_.Offset();
+        line_ = number;
+        offset_ = offset;
         held_.clear();
-        Hold(piece.bytes);
+        Hold(line);
     }
 
     void Hold(std::string_view bytes) {

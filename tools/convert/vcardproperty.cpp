@@ -28,10 +28,31 @@ std::size_t FoldAt(std::string_view line, std::size_t i) {
     return line[i + end] == ' ' || line[i + end] == '\t' ? end + 1 : 0;
 }
 
+// The usual content line, on one physical line: its parts are where they
+// stand. False when folds call for the general reading.
+bool ReadUnfolded(std::string_view line, VcardProperty& property) {
+    if (line.find('\n') != std::string_view::npos) return false;
+    const std::size_t nameEnd = std::min(line.find_first_of(";:"), line.size());
+    if (nameEnd == line.size()) return true;
+    if (!(property.tel = NamesTel(line.substr(0, nameEnd)))) return true;
+    bool quoted = false;
+    for (std::size_t i = nameEnd; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == ':' && !quoted) {
+            property.hasValue = true;
+            property.valueAt = i + 1;
+            property.value = line.substr(i + 1);
+            return true;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 VcardProperty ReadVcardProperty(std::string_view line) {
     VcardProperty property;
+    if (ReadUnfolded(line, property)) return property;
     std::string name;
     bool inName = true;
     bool quoted = false;
