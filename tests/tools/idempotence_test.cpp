@@ -20,21 +20,21 @@ public:
         const std::string p4 = Pairs(4, Separator());
         switch (Below(16)) {
             case 0: return p4;
-            case 1: return "(1) " + p4;
-            case 2: return "16 " + p4;
-            case 3: return "16 1 " + p4;
-            case 4: return "+33 " + p4;
-            case 5: return "+33 1 " + p4;
-            case 6: return "0033 " + Digit(1, 9) + " " + Pairs(4, ' ');
-            case 7: return "19 33 " + p4;
-            case 8: return "19 " + Pick({"590", "594", "596", "262", "508", "269"}) + " " + Pairs(3, ' ');
-            case 9: return "19 44 " + Pairs(5, ' ');
-            case 10: return "0" + Digit(1, 9) + " " + Pairs(4, Separator());
+            case 1: return std::string("(1) ") + p4;
+            case 2: return std::string("16 ") + p4;
+            case 3: return std::string("16 1 ") + p4;
+            case 4: return std::string("+33 ") + p4;
+            case 5: return std::string("+33 1 ") + p4;
+            case 6: return std::string("0033 ") + Digit(1, 9) + " " + Pairs(4, ' ');
+            case 7: return std::string("19 33 ") + p4;
+            case 8: return std::string("19 ") + Pick({"590", "594", "596", "262", "508", "269"}) + " " + Pairs(3, ' ');
+            case 9: return std::string("19 44 ") + Pairs(5, ' ');
+            case 10: return std::string("0") + Digit(1, 9) + " " + Pairs(4, Separator());
             case 11: return Pick({"0590", "0690", "0262", "0692", "0508", "0639"}) + " " + Pairs(3, ' ');
-            case 12: return "+" + Pick({"590 590", "262 692", "508", "44 20", "1 212"}) + " " + Pairs(3, ' ');
-            case 13: return "20 " + Pairs(3, ' ');  // unrecognised in Ile-de-France
+            case 12: return std::string("+") + Pick({"590 590", "262 692", "508", "44 20", "1 212"}) + " " + Pairs(3, ' ');
+            case 13: return std::string("20 ") + Pairs(3, ' ');  // unrecognised in Ile-de-France
             case 14: return Pick({"11", "3611", "17", "abc", ""});
-            default: return "+33 6 " + Pairs(4, ' ');
+            default: return std::string("+33 6 ") + Pairs(4, ' ');
         }
     }
 

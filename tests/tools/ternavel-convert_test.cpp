@@ -112,6 +112,24 @@ TEST(TernavelConvertHelp, ExplainsInFrenchAndConvertsNothing) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
 }
 
+// The manual page describes every option the help names, and the forms.
+TEST(TernavelConvertManual, NamesEveryOptionOfTheHelp) {
+    const ToolFolder folder("manual");
+    const std::string help = folder.Convert("--help").out;
+    std::string manual = ReadFile(TERNAVEL_MANUAL);
+    for (std::size_t at; (at = manual.find("\\-")) != std::string::npos;) manual.replace(at, 2, "-");
+    std::size_t options = 0;
+    for (std::size_t at = help.find("\n  --"); at != std::string::npos; at = help.find("\n  --", at + 1)) {
+        const std::size_t start = at + 3;
+        const std::string option = help.substr(start, help.find_first_of(" [\n", start) - start);
+        EXPECT_NE(manual.find(option), std::string::npos) << option;
+        ++options;
+    }
+    EXPECT_EQ(options, 11u);
+    for (const char* form : {"display", "national", "e164", "international", "tel:+33-1-45-67-89-01"})
+        EXPECT_NE(manual.find(form), std::string::npos) << form;
+}
+
 TEST(TernavelConvertVersion, IsTheProjectVersion) {
     const ToolFolder folder("version");
     const ToolRun run = folder.Convert("--version");
