@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "namedrow.h"
 #include "toolrun.h"
 
 namespace {
@@ -123,24 +124,32 @@ std::string KillDuringTheWrite(const char* signal) {
                "kill -") + signal + " $pid\nwait $pid\necho \"status $?\"\n";
 }
 
-TEST(InPlace, AKillDuringTheWriteLeavesTheOriginalAndNoCopy) {
-    const ToolFolder folder("in-place-term");
+struct KillRow {
+    const char* name;
+    const char* signal;
+    std::string_view out;
+    std::string_view listing;  // empty: a kill that cannot be caught may leave the copy
+};
+
+class KilledInPlace : public testing::TestWithParam<KillRow> {};
+
+TEST_P(KilledInPlace, LeavesTheOriginal) {
+    const KillRow& row = GetParam();
+    const ToolFolder folder(row.name);
     const std::string book = Contacts(4000);
     WriteFile(folder / "c.vcf", book);
-    const ToolRun run = folder.Shell(KillDuringTheWrite("TERM"));
-    EXPECT_EQ(run.out, "copy begun\nstatus 143\n");
+    const ToolRun run = folder.Shell(KillDuringTheWrite(row.signal));
+    EXPECT_EQ(run.out, row.out);
     EXPECT_EQ(ReadFile(folder / "c.vcf"), book);
-    EXPECT_EQ(Listing(folder), "c.vcf report ");
+    if (!row.listing.empty()) {
+        EXPECT_EQ(Listing(folder), row.listing);
+    }
 }
 
-TEST(InPlace, AKillThatCannotBeCaughtStillLeavesTheOriginal) {
-    const ToolFolder folder("in-place-kill");
-    const std::string book = Contacts(4000);
-    WriteFile(folder / "c.vcf", book);
-    const ToolRun run = folder.Shell(KillDuringTheWrite("KILL"));
-    EXPECT_EQ(run.out, "copy begun\nstatus 137\n");
-    EXPECT_EQ(ReadFile(folder / "c.vcf"), book);
-}
+INSTANTIATE_TEST_SUITE_P(Signals, KilledInPlace, testing::Values(
+    KillRow{"TermRemovesTheCopy", "TERM", "copy begun\nstatus 143\n", "c.vcf report "},
+    KillRow{"HangupRemovesTheCopy", "HUP", "copy begun\nstatus 129\n", "c.vcf report "},
+    KillRow{"KillCannotBeCaught", "KILL", "copy begun\nstatus 137\n", ""}), RowName{});
 
 TEST(InPlace, AnUnreadableFileIsLeftAndNoCopyMade) {
     const ToolFolder folder("in-place-unreadable");

@@ -98,7 +98,8 @@ void BlockPool::Work() {
         {
             std::unique_lock lock(mutex_);
             work_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-            if (waiting_.empty()) return;
+            // Stopping before all was written: a write failed, and nothing more will be.
+            if (stopping_) return;
             job = waiting_.front();
             waiting_.pop();
         }

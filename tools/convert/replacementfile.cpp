@@ -26,9 +26,11 @@ extern "C" void RemoveTemporaryAndDie(int signal) {
     std::raise(signal);
 }
 
+// A signal ignored on entry, as in a background job, stays ignored.
 void RemoveOnSignals() {
     static const bool installed = [] {
-        for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, RemoveTemporaryAndDie);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP})
+            if (std::signal(signal, RemoveTemporaryAndDie) == SIG_IGN) std::signal(signal, SIG_IGN);
         return true;
     }();
     (void)installed;
