@@ -1,7 +1,12 @@
 // The command line as a user meets it: one number a line, the forms, the
 // files named, the report, bad usage, help and version.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <string>
 
 #include "namedrow.h"
@@ -128,6 +133,32 @@ TEST(TernavelConvertManual, NamesEveryOptionOfTheHelp) {
     EXPECT_EQ(options, 11u);
     for (const char* form : {"display", "national", "e164", "international", "tel:+33-1-45-67-89-01"})
         EXPECT_NE(manual.find(form), std::string::npos) << form;
+}
+
+// A person typing numbers at a terminal sees each answer before typing the
+// next, as with the window.
+TEST(TernavelConvertAtATerminal, AnswersEachLineAtOnce) {
+    int terminal;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        execl(TERNAVEL_CONVERT, TERNAVEL_CONVERT, "--origin", "ile-de-france", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_EQ(write(terminal, "45 67 89 01\n", 12), 12);
+    std::string shown;
+    pollfd ready{terminal, POLLIN, 0};
+    // Not a measure of time: only a bound on waiting for an answer that never comes.
+    while (shown.find("01 45 67 89 01") == std::string::npos && poll(&ready, 1, 10000) == 1) {
+        char bytes[256];
+        const ssize_t got = read(terminal, bytes, sizeof bytes);
+        if (got <= 0) break;
+        shown.append(bytes, static_cast<std::size_t>(got));
+    }
+    EXPECT_NE(shown.find("01 45 67 89 01"), std::string::npos) << shown;
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(terminal);
 }
 
 TEST(TernavelConvertVersion, IsTheProjectVersion) {

@@ -26,6 +26,8 @@ LineReader::LineReader(int fd, std::size_t capacity)
 LineReader::LineReader(std::string_view memory, std::size_t capacity)
     : memory_(memory), capacity_(capacity), buffer_(std::make_unique<char[]>(capacity)) {}
 
+bool LineReader::Interactive() const { return fd_ >= 0 && ::isatty(fd_) == 1; }
+
 bool LineReader::Next(LinePiece& piece) {
     for (;;) {
         const char* start = buffer_.get() + begin_;

@@ -32,6 +32,8 @@ public:
     // pieces. Line() is then the number of the last line of the piece.
     bool NextLines(LinePiece& piece);
     int Error() const { return error_; }
+    // A person types the input at a terminal: lines come one by one.
+    bool Interactive() const;
     // Where the last piece began in the input, and the number of its line
     // from 1.
     std::uint64_t Offset() const { return offset_; }

@@ -8,6 +8,7 @@
 #include "observer.h"
 #include "output.h"
 #include "renumber/numberform.h"
+#include "renumber/origin.h"
 
 namespace convert {
 
@@ -18,7 +19,7 @@ struct ModeSettings {
     InputMode mode = InputMode::imLines;
     // No form: the text the window shows, in the lines mode only.
     std::optional<renumber::NumberForm> form;
-    std::uint8_t origin = 1;
+    std::uint8_t origin = renumber::kProvince;
     std::string column;   // CSV: a header, or a number from 1
     char delimiter = 0;   // CSV: 0 to detect ',' or ';'
 };

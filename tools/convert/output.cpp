@@ -8,7 +8,7 @@
 namespace convert {
 
 Output::Output(int fd, std::string name)
-    : fd_(fd), name_(std::move(name)), buffer_(std::make_unique<char[]>(kCapacity)) {}
+    : fd_(fd), name_(std::move(name)), buffer_(std::make_unique<char[]>(kCapacity)), terminal_(::isatty(fd) == 1) {}
 
 Output::Output(std::string& memory)
     : memory_(&memory), name_("memory"), buffer_(std::make_unique<char[]>(kCapacity)) {}
@@ -20,11 +20,18 @@ void Output::Write(std::string_view bytes) {
     }
     std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
+    if (terminal_) Flush();
 }
 
 void Output::Put(char c) {
     if (used_ == kCapacity) Flush();
     buffer_[used_++] = c;
+    if (terminal_) Flush();
+}
+
+void Output::Advance(char* end) {
+    used_ = static_cast<std::size_t>(end - buffer_.get());
+    if (terminal_) Flush();
 }
 
 char* Output::Room(std::size_t n) {

@@ -22,7 +22,8 @@ private:
 
 // Buffered writing to a file descriptor, or to memory. Every write is
 // checked: the first failure throws WriteError, naming the output as given,
-// and the output writes nothing more.
+// and the output writes nothing more. On a terminal, what is written shows
+// at once, as a person typing expects.
 class Output {
 public:
     static constexpr std::size_t kCapacity = 64 * 1024;
@@ -35,7 +36,7 @@ public:
     // Room for at most n bytes (n no more than kCapacity) at the returned
     // place; Advance then says where the bytes written there end.
     char* Room(std::size_t n);
-    void Advance(char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+    void Advance(char* end);
     void Flush();
     const std::string& Name() const { return name_; }
 
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool failed_ = false;
+    bool terminal_ = false;
 };
 
 }  // namespace convert
