@@ -65,6 +65,8 @@ fuzz: build/fuzz/build.ninja
 	cmake --build --preset fuzz
 	./build/fuzz/tests/renumber/fuzz/fuzz_pipeline -max_total_time=$${FUZZ_SECONDS:-60} \
 	    -max_len=64 tests/renumber/fuzz/corpus
+	for t in vcard csv text; do mkdir -p build/fuzz/corpus/$$t && ./build/fuzz/tests/tools/fuzz/fuzz_$$t \
+	    -max_total_time=$${FUZZ_SECONDS:-60} -max_len=4096 build/fuzz/corpus/$$t tests/tools/fuzz/corpus/$$t || exit 1; done
 
 bench: build/release/build.ninja
 	cmake --build --preset release
