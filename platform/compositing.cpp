@@ -35,6 +35,7 @@ bool CompositingManagerRuns(xcb_connection_t* connection) {
 }  // namespace
 
 bool WindowSystemComposites() {
+    if (!qGuiApp) return false;
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return true;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 && x11->connection() && CompositingManagerRuns(x11->connection());
