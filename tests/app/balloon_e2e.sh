@@ -10,7 +10,7 @@ set -eu
 ternavel=$1 checker=$2 out=$3 scale=$4 compositor=${5:-}
 mkdir -p "$out"
 rm -f "$out"/*.png
-. "$(dirname "$0")/e2e_poll.sh"
+. "$(dirname "$0")/balloon_e2e_steps.sh"
 
 pids=
 trap 'kill $pids 2>/dev/null || true' EXIT
@@ -35,14 +35,7 @@ window=$(xdotool search --sync --onlyvisible --name '^Ternavel$' | head -n 1)
 xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # Its text cursor then blinks under the balloon.
-xdotool type --delay 20 "45 67 89 01 23"
-shots_of_the_blinking_screen "$out/before"
-# Ancien's centre on the form as designed (client 381 wide), scaled as shown.
-cx=$((X + (165 + 100) * WIDTH / 381))
-cy=$((Y + (70 + 15) * WIDTH / 381))
-xdotool mousemove "$((cx - 3))" "$cy"
-sleep 0.2
-xdotool mousemove "$cx" "$cy"
+type_and_rest_over_ancien
 
 hint="^Entrez l'ancien"
 poll 50 "no balloon titled with Ancien's hint" xdotool search --onlyvisible --name "$hint"

@@ -10,7 +10,7 @@ set -eu
 ternavel=$1 checker=$2 out=$3
 mkdir -p "$out"
 rm -f "$out"/*.png
-. "$(dirname "$0")/e2e_poll.sh"
+. "$(dirname "$0")/balloon_e2e_steps.sh"
 
 size=$(xdpyinfo | awk '/dimensions:/ { print $2; exit }')
 width=${size%x*} height=${size#*x}
@@ -53,14 +53,7 @@ rm -f "$out/main.was"
 poll 100 "no main window" found
 eval "$(cat "$out/main.now")"
 # The X pointer is over weston's window, which has the keys.
-xdotool type --delay 20 "45 67 89 01 23"
-shots_of_the_blinking_screen "$out/before"
-# Ancien's centre on the form as designed (client 381 wide), scaled as shown.
-cx=$((X + (165 + 100) * WIDTH / 381))
-cy=$((Y + (70 + 15) * WIDTH / 381))
-xdotool mousemove "$((cx - 3))" "$cy"
-sleep 0.2
-xdotool mousemove "$cx" "$cy"
+type_and_rest_over_ancien
 
 poll 50 "no balloon" shot_with_balloon "$out/shown.png"
 sleep 1.2

@@ -1,5 +1,5 @@
-# Shared by the end-to-end scripts, sourced by them. CHECKER is the caller's
-# balloonshotcheck.
+# The steps the balloon's end-to-end scripts share, sourced by them; $out
+# is their output folder and $checker their balloonshotcheck.
 
 # poll TRIES MESSAGE COMMAND...: runs the command every tenth of a second
 # until it succeeds; after TRIES failures says MESSAGE, keeps the screen as
@@ -32,4 +32,17 @@ shots_of_the_blinking_screen() {
         [ "$n" = 1 ] || sleep 0.3
         import -window root "$1$n.png"
     done
+}
+
+# Types a number into Ancien of the main window at X Y WIDTH, keeps shots of
+# the screen as $out/beforeN.png, and rests the pointer over Ancien's centre
+# (on the form as designed, client 381 wide, scaled as shown), setting cx cy.
+type_and_rest_over_ancien() {
+    xdotool type --delay 20 "45 67 89 01 23"
+    shots_of_the_blinking_screen "$out/before"
+    cx=$((X + (165 + 100) * WIDTH / 381))
+    cy=$((Y + (70 + 15) * WIDTH / 381))
+    xdotool mousemove "$((cx - 3))" "$cy"
+    sleep 0.2
+    xdotool mousemove "$cx" "$cy"
 }
