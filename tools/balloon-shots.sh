@@ -83,12 +83,12 @@ inside_x() {
 # an X11 one it would fill the screen with, so that one gets the desktop
 # shell, and its place is asked of XWayland.
 inside_wayland() {
-    local name=$1 scale=$2 client=$3 shell=kiosk-shell.so
+    local name=$1 scale=$2 client=$3 shell=kiosk-shell.so xwayland=
     runtime=$(mktemp -d)
     local ini=$runtime/weston.ini log=$runtime/weston.log
-    [ "$client" = wayland ] || shell=${XWAYLAND_SHELL:-desktop-shell.so}
+    [ "$client" = wayland ] || shell=desktop-shell.so xwayland=--xwayland
     printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xffa0a0a0\npanel-position=none\n[input-method]\npath=\n' > "$ini"
-    XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --shell=$shell --xwayland \
+    XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --shell=$shell $xwayland \
         --scale="$scale" --width=$((SW / scale)) --height=$((SH / scale)) --socket=shots -c "$ini" --log="$log" &
     pids=$!
     until [ -S "$runtime/shots" ]; do sleep 0.1; done
