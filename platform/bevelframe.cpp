@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "scaling.h"
+#include "devicepixels.h"
 
 void DrawBevelFrame(QPainter& painter, const QRect& rect, bool raised, const QPalette& palette, int depth) {
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const int line = LinePixels(ratio);
+    const int line = DeviceLineWidth(ratio);
     const QRect frame = ToDevicePixels(rect, ratio).adjusted(depth * line, depth * line, -depth * line, -depth * line);
     const QColor light = palette.color(QPalette::Light);
     const QColor shadow = palette.color(QPalette::Dark);

@@ -24,6 +24,8 @@ Point ToDevicePixels(Point p, qreal scale) {
     return {Pixel16(ToDevicePixels(p.x, scale)), Pixel16(ToDevicePixels(p.y, scale))};
 }
 
+QRect ToDevicePixels(const QRect& logical, qreal scale) { return ToQRect(ToDevicePixels(RectFromQRect(logical), scale)); }
+
 int DeviceLineWidth(qreal scale) { return std::max(1, static_cast<int>(scale)); }
 
 TRegion CoveringRegion(const TRegion& device, qreal scale) {

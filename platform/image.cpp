@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "scaling.h"
+#include "devicepixels.h"
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 

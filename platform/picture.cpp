@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "dib.h"
-#include "scaling.h"
+#include "devicepixels.h"
 
 TPicture::TPicture(QImage designed, const QList<QImage>& larger) {
     if (designed.isNull()) return;
@@ -47,7 +47,7 @@ QImage TPicture::Fitting(const QSize& size) const {
 
 QImage TPicture::ForDevicePixelRatio(qreal devicePixelRatio) const {
     if (IsNull()) return {};
-    const int wanted = Size().width() * LinePixels(devicePixelRatio);
+    const int wanted = Size().width() * DeviceLineWidth(devicePixelRatio);
     const QImage* best = &versions_.first();
     for (const QImage& version : versions_)
         if (wanted % version.width() == 0 && version.width() > best->width()) best = &version;

@@ -10,6 +10,7 @@
 #include "app/about.h"
 #include "app/dialogue.h"
 #include "app/program.h"
+#include "platform/devicepixels.h"
 #include "platform/scaling.h"
 
 namespace {
@@ -135,13 +136,13 @@ private slots:
         const QRgb shadow = bevel->palette().color(QPalette::Dark).rgba();
         const QRgb light = bevel->palette().color(QPalette::Light).rgba();
         const QRect device = ToDevicePixels(bevel->geometry(), ratio);
-        const int column = device.left() + 3 * LinePixels(ratio);  // clear of the left line
+        const int column = device.left() + 3 * DeviceLineWidth(ratio);  // clear of the left line
         const int row = device.center().y();
-        QCOMPARE(RunDown(image, column, device.top(), shadow), LinePixels(ratio));
-        QCOMPARE(RunDown(image, column, device.bottom() + 1 - LinePixels(ratio), light), LinePixels(ratio));
+        QCOMPARE(RunDown(image, column, device.top(), shadow), DeviceLineWidth(ratio));
+        QCOMPARE(RunDown(image, column, device.bottom() + 1 - DeviceLineWidth(ratio), light), DeviceLineWidth(ratio));
         const QImage topLine = image.copy(device.left(), device.top(), device.width(), 1);
-        for (int x = 0; x < topLine.width() - LinePixels(ratio); ++x) QCOMPARE(topLine.pixel(x, 0), shadow);
-        QCOMPARE(image.pixel(device.left() + LinePixels(ratio), row), bevel->palette().color(QPalette::Window).rgba());
+        for (int x = 0; x < topLine.width() - DeviceLineWidth(ratio); ++x) QCOMPARE(topLine.pixel(x, 0), shadow);
+        QCOMPARE(image.pixel(device.left() + DeviceLineWidth(ratio), row), bevel->palette().color(QPalette::Window).rgba());
     }
 
     void thePanelShowsBothItsBevels() {
@@ -150,7 +151,7 @@ private slots:
         const qreal ratio = AboutBox->devicePixelRatioF();
         const QRect device = ToDevicePixels(panel->geometry(), ratio);
         const int column = device.center().x();
-        const int line = LinePixels(ratio);
+        const int line = DeviceLineWidth(ratio);
         // Lowered outside, raised inside: shadow then light along the top.
         QCOMPARE(RunDown(image, column, device.top(), panel->palette().color(QPalette::Dark).rgba()), line);
         QCOMPARE(RunDown(image, column, device.top() + line, panel->palette().color(QPalette::Light).rgba()), line);
@@ -172,8 +173,8 @@ private slots:
         QCOMPARE(versions.size(), 2);
         // The glyph drawn at twice its size where a device pixel ratio of 2
         // asks for it, not the designed glyph doubled.
-        const QImage& expected = LinePixels(ratio) == 2 ? versions.last() : versions.first();
-        QCOMPARE(expected.width(), 16 * LinePixels(ratio));
+        const QImage& expected = DeviceLineWidth(ratio) == 2 ? versions.last() : versions.first();
+        QCOMPARE(expected.width(), 16 * DeviceLineWidth(ratio));
         QVERIFY(Find(Grab(bitBtn), expected.convertToFormat(QImage::Format_ARGB32)) != QPoint(-1, -1));
     }
 
@@ -184,9 +185,9 @@ private slots:
         QCOMPARE(grabbed.copy(QRect(image->ShownAt(shown), shown.size())), shown);
         // Every side keeps a margin of about one designed pixel, no more.
         const QSize margin = grabbed.size() - shown.size();
-        QVERIFY2(margin.width() >= 0 && margin.width() <= 2 * LinePixels(image->devicePixelRatioF()) + 1,
+        QVERIFY2(margin.width() >= 0 && margin.width() <= 2 * DeviceLineWidth(image->devicePixelRatioF()) + 1,
                  qPrintable(QStringLiteral("%1 pixels across").arg(margin.width())));
-        QVERIFY(margin.height() >= 0 && margin.height() <= 2 * LinePixels(image->devicePixelRatioF()) + 1);
+        QVERIFY(margin.height() >= 0 && margin.height() <= 2 * DeviceLineWidth(image->devicePixelRatioF()) + 1);
     }
 };
 
