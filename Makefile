@@ -47,10 +47,14 @@ asan: build/asan/build.ninja
 	cmake --build --preset asan
 	ctest --preset asan
 
+# FUZZ_SECONDS is shared by the two targets; what each finds stays in build/.
 fuzz: build/fuzz/build.ninja
 	cmake --build --preset fuzz
-	./build/fuzz/tests/renumber/fuzz/fuzz_pipeline -max_total_time=$${FUZZ_SECONDS:-60} \
-	    -max_len=64 tests/renumber/fuzz/corpus
+	@seconds=$$(( ($${FUZZ_SECONDS:-60} + 1) / 2 )); for t in pipeline cp1252; do \
+	    mkdir -p build/fuzz/corpus/$$t && \
+	    ./build/fuzz/tests/renumber/fuzz/fuzz_$$t -max_total_time=$$seconds -max_len=64 \
+	        build/fuzz/corpus/$$t tests/renumber/fuzz/corpus || exit 1; \
+	done
 
 bench: build/release/build.ninja
 	cmake --build --preset release
