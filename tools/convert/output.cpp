@@ -14,6 +14,7 @@ Output::Output(std::string& memory)
     : memory_(&memory), name_("memory"), buffer_(std::make_unique<char[]>(kCapacity)) {}
 
 void Output::Write(std::string_view bytes) {
+    if (bytes.empty()) return;  // an empty view may hold no buffer at all
     if (bytes.size() > kCapacity - used_) {
         Flush();
         if (bytes.size() >= kCapacity) return Drain(bytes.data(), bytes.size());
