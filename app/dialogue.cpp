@@ -13,7 +13,7 @@ TPrincipale::TPrincipale(QObject* owner) : TForm(owner) { Load(QStringLiteral(":
 void TPrincipale::ConversionClick(QObject*) {
     const std::string typed = AnsiFromQString(Ancien->text());
     const renumber::ShortText shown = renumber::ConvertForDisplay(typed, Origin);
-    Nouveau->setText(QStringFromAnsi(shown.View()));
+    Nouveau->SetText(QStringFromAnsi(shown.View()));
     Nouveau->repaint();
 }
 

@@ -1,18 +1,21 @@
 #pragma once
 // A one-line edit box. OnChange fires after every change of its text, made
 // by the user (typing, deleting, cutting, pasting, undoing) or by the program.
-// A disabled box takes neither the focus nor input. With AutoSize off its
-// height stays as designed.
+// Text set by the program shows from its start, as a new text does in the
+// window system's edit boxes. A disabled box takes neither the focus nor
+// input. With AutoSize off its height stays as designed.
 #include <QLineEdit>
 
 class TEdit : public QLineEdit {
     Q_OBJECT
-    Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(QString Text READ text WRITE SetText)
     Q_PROPERTY(int MaxLength READ maxLength WRITE setMaxLength)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
 
 public:
     explicit TEdit(QWidget* parent);
+
+    void SetText(const QString& text);
 
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);

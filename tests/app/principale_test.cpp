@@ -59,6 +59,14 @@ private:
     QLineEdit* box_;
 };
 
+// The part of a box's text that lies between its left and right edges.
+QString VisibleText(QLineEdit* box) {
+    const QRect inside = box->contentsRect();
+    const int first = box->cursorPositionAt(QPoint(inside.left() + 1, inside.center().y()));
+    const int last = box->cursorPositionAt(QPoint(inside.right() - 1, inside.center().y()));
+    return box->text().mid(first, last - first);
+}
+
 // Each property of a form description as "name=value", a font's parts joined.
 QStringList WrittenProperties(const QString& form) {
     QStringList properties;
@@ -174,6 +182,12 @@ private slots:
         TPaintWatch watch(Principale->Nouveau);
         Principale->Ancien->insert(typed);  // no event is processed before the check
         QCOMPARE(watch.painted, QStringList{shown});
+    }
+
+    void nouveauShowsTheStartOfTheMessage() {
+        QTest::keyClicks(Principale->Ancien, QStringLiteral("99"));
+        const QString visible = VisibleText(Principale->Nouveau);
+        QVERIFY2(visible.startsWith(QStringLiteral("Le numéro")), qPrintable(visible));
     }
 
     void switchingTheOriginRecomputesAtOnce_data() {
