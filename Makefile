@@ -4,7 +4,7 @@
 PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-14-dev \
             qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev \
             libgtest-dev libgmock-dev libbenchmark-dev libphonenumber-dev libprotobuf-dev \
-            xvfb xauth x11-utils xdotool imagemagick \
+            xvfb xauth x11-utils xdotool imagemagick openbox \
             fonts-liberation2 fonts-dejavu-core
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -38,14 +38,21 @@ TApplication::~TApplication() {
 QString TApplication::Title() const { return title_; }
 void TApplication::SetTitle(const QString& title) {
     title_ = title;
-    QApplication::setApplicationDisplayName(title);
+    ShowTitle();
+}
+
+// Not Qt's application display name: Qt appends that to every caption.
+void TApplication::ShowTitle() {
+    if (mainForm_) mainForm_->setWindowIconText(title_);
 }
 
 QWidget* TApplication::MainForm() const { return mainForm_; }
 
 void TApplication::AddForm(QWidget* form) {
     forms_.push_back(form);
-    if (!mainForm_) mainForm_ = form;
+    if (mainForm_) return;
+    mainForm_ = form;
+    ShowTitle();
 }
 
 int TApplication::Run() {
