@@ -4,25 +4,39 @@
 PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-14-dev \
             qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev \
             libgtest-dev libgmock-dev libbenchmark-dev libphonenumber-dev libprotobuf-dev \
-            xvfb xauth x11-utils xdotool imagemagick openbox \
+            xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox \
+            desktop-file-utils appstream groff-base \
             fonts-liberation2 fonts-dejavu-core
+
+# Only `make deb` needs these: it builds the Debian package and checks it.
+DEB_PACKAGES := debhelper lintian dpkg-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 STAMP := build/.packages
+DEB_STAMP := build/.deb-packages
 
-.PHONY: setup run test bench asan fuzz screenshots clean
+.PHONY: setup run test bench asan fuzz screenshots deb clean
 
 setup: build/dev/build.ninja
 	cmake --build --preset dev
 
-$(STAMP): Makefile
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs those of the packages $(1) that are missing.
+define install-missing
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	    echo "Installing: $$missing"; \
 	    $(SUDO) apt-get update -qq && \
 	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
+
+$(STAMP): Makefile
+	$(call install-missing,$(PACKAGES))
+	@mkdir -p build && touch $@
+
+$(DEB_STAMP): Makefile
+	$(call install-missing,$(DEB_PACKAGES))
 	@mkdir -p build && touch $@
 
 build/dev/build.ninja: $(STAMP)
@@ -58,6 +72,19 @@ bench: build/release/build.ninja
 
 screenshots: setup
 	./tools/screenshots.sh
+
+# The package is built from the last commit, unpacked afresh in build/deb, with
+# the build dependencies that debian/control names; lintian then passes it.
+deb: $(DEB_STAMP)
+	rm -rf build/deb
+	@version=$$(dpkg-parsechangelog -S Version) && src=build/deb/ternavel-$$version && \
+	mkdir -p $$src && git archive HEAD | tar -x -C $$src && \
+	{ (cd $$src && dpkg-checkbuilddeps) 2>/dev/null || { echo "Installing the build dependencies"; \
+	    $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+	    $(SUDO) apt-get build-dep -y -qq --no-install-recommends ./$$src; }; } && \
+	(cd $$src && dpkg-buildpackage -us -uc -j$${DEB_JOBS:-4}) && \
+	lintian -I --fail-on error,warning build/deb/ternavel_$${version}_*.changes
+	@echo "package in build/deb:" && ls build/deb/*.deb
 
 clean:
 	rm -rf build

@@ -2,25 +2,21 @@
 
 #include "about.h"
 #include "balloon/balloonhint.h"
-#include "balloon/shadepattern.h"
-#include "balloon/syshint.h"
+#include "balloon/balloonunits.h"
 #include "dialogue.h"
 #include "platform/application.h"
 #include "platform/exitprocs.h"
 #include "platform/fontsubstitutes.h"
 #include "version.h"
 
-int TernavelProgram(int& argc, char** argv) {
+int RunTernavel(int& argc, char** argv, const std::function<int()>& loop) {
     // The class library.
     TApplication application(argc, argv);
     InstallFontSubstitutes();
     SetApplicationVersion();
 
-    // The program's own units, in this order: SysHint,
-    InitSysHint();
-    // then the balloon unit's.
-    CreateShadePattern();
-    // The short-string routines need none.
+    // The program's own units; the short-string routines need none.
+    StartBalloonUnits();
 
     // The component classes the forms name.
     RegisterBalloonHint();
@@ -28,9 +24,13 @@ int TernavelProgram(int& argc, char** argv) {
     Application->SetTitle(QStringLiteral("Ternavel"));
     Application->CreateForm(Principale);
     Application->CreateForm(AboutBox);
-    const int exitCode = Application->Run();
+    const int result = loop();
 
     // The units' exit procedures, while the class library still stands.
     RunExitProcs();
-    return exitCode;
+    return result;
+}
+
+int TernavelProgram(int& argc, char** argv) {
+    return RunTernavel(argc, argv, [] { return Application->Run(); });
 }

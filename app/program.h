@@ -1,5 +1,13 @@
 #pragma once
 // The whole program, from the class library's start-up to the exit
-// procedures: main's body, kept here so that whatever starts the program the
-// way the user does runs the same code. Returns the exit code, 0.
+// procedures, kept out of main so that whatever starts the program the way
+// the user does runs the same code, in the same order.
+#include <functional>
+
+// Starts the class library, the program's units, its component classes and
+// its forms, in that order; runs loop where the program runs its message
+// loop; then runs the units' exit procedures. Returns what loop returned.
+int RunTernavel(int& argc, char** argv, const std::function<int()>& loop);
+
+// main's body: RunTernavel with the message loop. Returns the exit code, 0.
 int TernavelProgram(int& argc, char** argv);

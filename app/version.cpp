@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 
 namespace {
-// Language 040C (French), code page 04E4 (1252), as the original table reads.
+// Language 040C (French), code page 04E4 (1252): the code page of the program's texts.
 [[gnu::used, gnu::section(".ternavel_version")]] constexpr char kVersionData[] =
-    "FileVersion=1.5.0.0\n"
-    "ProductVersion=1.5.0.0\n"
-    "FileVersionString=1.50\n"
-    "ProductVersionString=1.50\n"
+    "FileVersion=" TERNAVEL_VERSION "\n"
+    "ProductVersion=" TERNAVEL_VERSION "\n"
+    "FileVersionString=" TERNAVEL_VERSION_STRING "\n"
+    "ProductVersionString=" TERNAVEL_VERSION_STRING "\n"
     "Translation=040C04E4\n"
     "FileDescription=Ternavel\n"
     "ProductName=Ternavel\n"

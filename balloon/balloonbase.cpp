@@ -4,11 +4,13 @@
 #include <QScreen>
 
 #include "platform/application.h"
+#include "syshint.h"
+
+using namespace BalloonTypes;
 
 namespace {
 constexpr qint16 kInitialMaxWidth = -4;
 constexpr TShadowDepth kInitialShadowDepth = 8;
-constexpr TColor kHintColorWithoutApplication = 0x0080FFFF;
 }  // namespace
 
 int BalloonScreenWidth() {
@@ -24,7 +26,7 @@ TBalloonBase::TBalloonBase(QObject* owner)
     SetShadowStyle(ssShaded);
     SetShape(bsRoundRect);
     SetMaxWidth(kInitialMaxWidth);
-    SetColor(Application ? Application->HintColor() : kHintColorWithoutApplication);
+    SetColor(Application ? Application->HintColor() : kDefaultHintColor);
     SetStyle(hsDefault);
 }
 

@@ -45,19 +45,19 @@ public:
     void SetFont(TFont* font);
     qint16 MaxWidth() const { return settings_->MaxWidth; }
     void SetMaxWidth(qint16 maxWidth);
-    TBalloonOperation Operation() const { return settings_->Operation; }
-    void SetOperation(TBalloonOperation operation);
-    TBalloonPosition Position() const { return settings_->Position; }
-    void SetPosition(TBalloonPosition position) { settings_->Position = position; }
+    BalloonTypes::TBalloonOperation Operation() const { return settings_->Operation; }
+    void SetOperation(BalloonTypes::TBalloonOperation operation);
+    BalloonTypes::TBalloonPosition Position() const { return settings_->Position; }
+    void SetPosition(BalloonTypes::TBalloonPosition position) { settings_->Position = position; }
     TShadowDepth ShadowDepth() const { return settings_->ShadowDepth; }
     // The depth is a range of 0 to 16; a larger one would leave no body.
     void SetShadowDepth(TShadowDepth depth) { settings_->ShadowDepth = std::min(depth, kMaxShadowDepth); }
-    TBalloonShadowStyle ShadowStyle() const { return settings_->ShadowStyle; }
-    void SetShadowStyle(TBalloonShadowStyle style) { settings_->ShadowStyle = style; }
-    TBalloonShape Shape() const { return settings_->Shape; }
-    void SetShape(TBalloonShape shape) { settings_->Shape = shape; }
-    THintStyle Style() const { return settings_->Style; }
-    void SetStyle(THintStyle style);
+    BalloonTypes::TBalloonShadowStyle ShadowStyle() const { return settings_->ShadowStyle; }
+    void SetShadowStyle(BalloonTypes::TBalloonShadowStyle style) { settings_->ShadowStyle = style; }
+    BalloonTypes::TBalloonShape Shape() const { return settings_->Shape; }
+    void SetShape(BalloonTypes::TBalloonShape shape) { settings_->Shape = shape; }
+    BalloonTypes::THintStyle Style() const { return settings_->Style; }
+    void SetStyle(BalloonTypes::THintStyle style);
 
 private:
     std::shared_ptr<TBalloonSettings> settings_;

@@ -1,5 +1,7 @@
 #include "balloongeometry.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 constexpr int kPointerRoomX = 15;
@@ -9,8 +11,6 @@ constexpr int kFarBase = 41;
 constexpr int kTextMargin = 9;
 constexpr int kCornerEllipse = 18;
 
-Point P(int x, int y) { return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}; }
-
 }  // namespace
 
 TBalloonLayout CalcBalloonLayout(int width, int height, TShadowDepth depth, TBalloonPosition corner) {
@@ -18,18 +18,17 @@ TBalloonLayout CalcBalloonLayout(int width, int height, TShadowDepth depth, TBal
     const int h = height - depth;
     const bool right = corner & 1;
     const bool below = corner & 2;
-    const Rect unshifted{0, 0, static_cast<std::int16_t>(w - kPointerRoomX),
-                         static_cast<std::int16_t>(h - kPointerRoomY)};
+    const Rect unshifted = MakeRect(0, 0, w - kPointerRoomX, h - kPointerRoomY);
     TBalloonLayout layout;
     layout.BodyRect = OffsetRect(unshifted, right ? kPointerRoomX : 0, below ? kPointerRoomY : 0);
     // The base lies on the body's outermost row on the pointer's side.
     const int baseY = below ? kPointerRoomY : h - kPointerRoomY - 1;
     const int tipY = below ? 0 : h;
-    layout.Points = right ? TBalloonPoints{P(0, tipY), P(kNearBase, baseY), P(kFarBase, baseY)}
-                          : TBalloonPoints{P(w, tipY), P(w - kNearBase, baseY), P(w - kFarBase, baseY)};
-    const Rect& b = layout.BodyRect;
-    layout.TextRect = {static_cast<std::int16_t>(b.left + kTextMargin), static_cast<std::int16_t>(b.top + kTextMargin),
-                       static_cast<std::int16_t>(b.right - kTextMargin), static_cast<std::int16_t>(b.bottom - kTextMargin)};
+    layout.Points = right ? TBalloonPoints{MakePoint(0, tipY), MakePoint(kNearBase, baseY),
+                                           MakePoint(kFarBase, baseY)}
+                          : TBalloonPoints{MakePoint(w, tipY), MakePoint(w - kNearBase, baseY),
+                                           MakePoint(w - kFarBase, baseY)};
+    layout.TextRect = InflateRect(layout.BodyRect, -kTextMargin, -kTextMargin);
     return layout;
 }
 

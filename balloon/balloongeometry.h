@@ -19,8 +19,8 @@ struct TBalloonLayout {
 
 // The layout of a width x height window whose pointer tip sits in the window
 // corner opposite corner.
-TBalloonLayout CalcBalloonLayout(int width, int height, TShadowDepth depth, TBalloonPosition corner);
+TBalloonLayout CalcBalloonLayout(int width, int height, TShadowDepth depth, BalloonTypes::TBalloonPosition corner);
 
 // The union of body (rounded by 18 x 18 ellipses for bsRoundRect) and pointer,
 // moved offset pixels right and down when offset is greater than 0.
-TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset, TBalloonShape shape);
+TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset, BalloonTypes::TBalloonShape shape);

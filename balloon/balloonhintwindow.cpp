@@ -1,6 +1,7 @@
 #include "balloonhintwindow.h"
 
 #include <QRegion>
+#include <utility>
 
 #include "desktop.h"
 #include "hinthook.h"
@@ -10,6 +11,8 @@
 #include "platform/font.h"
 #include "platform/scaling.h"
 #include "syshint.h"
+
+using namespace BalloonTypes;
 
 TBalloonHintWindow::TBalloonHintWindow(QObject* owner) : TBalloonWindow(owner) { FSettings = ActiveBalloonSettings; }
 
@@ -24,8 +27,8 @@ void TBalloonHintWindow::ActivateHint(const QRect& rect, const QString& text) {
     ChooseLook(*settings);
     CalcBalloonSize();
     const Point cursor = Desktop().CursorPos();
-    const TBalloonPlacement placed = PlaceBalloon(static_cast<std::int16_t>(width()), static_cast<std::int16_t>(height()),
-                                                  cursor, settings->Position, Desktop().ScreenRectAt(cursor));
+    const TBalloonPlacement placed =
+        PlaceBalloon(width(), height(), cursor, settings->Position, Desktop().ScreenRectAt(cursor));
     FCorner = placed.corner;
     CaptureBackgroundAt(placed.rect.left, placed.rect.top);
     move(placed.rect.left, placed.rect.top);
@@ -53,10 +56,11 @@ void TBalloonHintWindow::ChooseLook(const TBalloonSettings& settings) {
             FFrameColor = settings.BorderColor;
             break;
         case hsSystem: {
-            HFONT handle = nullptr;
+            HFONT handle;
             TColor textColor = clWindowText;
+            // A screen's pixels per inch fit the 16 bits the conversion takes.
             GetSystemHintStyle(handle, static_cast<std::int16_t>(ScreenPixelsPerInch()), FFillColor, textColor);
-            if (handle) font.SetHandle(handle);
+            font.SetHandle(std::move(handle));
             font.SetColor(textColor);
             FFrameColor = clWindowFrame;
             break;

@@ -4,6 +4,8 @@
 #include "platform/drawtext.h"
 #include "platform/rasterops.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
 // The shadow through the checker: darkened background inside the balloon
@@ -12,7 +14,7 @@ void PaintShadedShadow(TBitmap& image, TBitmap& shade, TBitmap& mask, const TBal
                        const TBalloonLayout& layout) {
     const int w = image.Width();
     const int h = image.Height();
-    const Rect full{0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(h)};
+    const Rect full = MakeRect(0, 0, w, h);
     BitBlt(shade, 0, 0, w, h, image, 0, 0, SRCCOPY);
     PatBlt(shade, full, *ShadePattern(), DPa);
     FillRect(mask, full, clWhite);
@@ -41,7 +43,7 @@ void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& cap
     TBitmap image = CreateWindowBitmap(w, h);
     TBitmap shade = CreateWindowBitmap(w, h);
     TBitmap mask = CreateWindowBitmap(w, h);
-    const Rect full{0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(h)};
+    const Rect full = MakeRect(0, 0, w, h);
     CopyRect(image, full, surface, full);
     if (look.ShadowDepth > 0) {
         if (look.ShadowStyle == ssShaded) {
@@ -53,6 +55,6 @@ void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& cap
         }
     }
     PaintBalloonShape(image, layout.BodyRect, layout.Points, 0, look.Shape, look.FillColor, look.FrameColor);
-    DrawText(image, look.Font, look.TextColor, caption, layout.TextRect, DT_WORDBREAK | DT_NOPREFIX);
+    DrawText(image, look.Font, look.TextColor, caption, layout.TextRect, DT_WORDBREAK);
     BitBlt(surface, 0, 0, w, h, image, 0, 0, SRCCOPY);
 }

@@ -12,9 +12,9 @@
 
 struct TBalloonLook {
     TShadowDepth ShadowDepth = 0;
-    TBalloonShadowStyle ShadowStyle = ssShaded;
-    TBalloonShape Shape = bsRoundRect;
-    TBalloonPosition Corner = bpAboveLeft;
+    BalloonTypes::TBalloonShadowStyle ShadowStyle = BalloonTypes::ssShaded;
+    BalloonTypes::TBalloonShape Shape = BalloonTypes::bsRoundRect;
+    BalloonTypes::TBalloonPosition Corner = BalloonTypes::bpAboveLeft;
     TColor FillColor = clWhite;
     TColor FrameColor = clBlack;
     QFont Font;
@@ -31,7 +31,7 @@ void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& cap
 // Fills the balloon region of body and points (moved by offset) with fill
 // and frames it with a one-pixel outline of frame.
 void PaintBalloonShape(TBitmap& canvas, Rect body, const TBalloonPoints& points, int offset,
-                       TBalloonShape shape, TColor fill, TColor frame);
+                       BalloonTypes::TBalloonShape shape, TColor fill, TColor frame);
 
 // A new bitmap of the window's size; the caller owns it.
 TBitmap CreateWindowBitmap(int width, int height);

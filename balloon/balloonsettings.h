@@ -7,7 +7,6 @@
 
 #include "balloontypes.h"
 #include "platform/color.h"
-#include "syshint.h"
 
 class TFont;
 
@@ -17,12 +16,12 @@ struct TBalloonSettings {
     TFont* Font = nullptr;  // owned by the component
     std::int16_t MaxWidth = 0;
     std::int16_t MaxWidthPixels = 0;
-    TBalloonOperation Operation = boDefault;
-    TBalloonPosition Position = bpAboveLeft;
+    BalloonTypes::TBalloonOperation Operation = BalloonTypes::boDefault;
+    BalloonTypes::TBalloonPosition Position = BalloonTypes::bpAboveLeft;
     TShadowDepth ShadowDepth = 0;
-    TBalloonShadowStyle ShadowStyle = ssShaded;
-    TBalloonShape Shape = bsRoundRect;
-    THintStyle Style = hsDefault;
+    BalloonTypes::TBalloonShadowStyle ShadowStyle = BalloonTypes::ssShaded;
+    BalloonTypes::TBalloonShape Shape = BalloonTypes::bsRoundRect;
+    BalloonTypes::THintStyle Style = BalloonTypes::hsDefault;
 };
 
 using TBalloonSettingsLink = std::weak_ptr<const TBalloonSettings>;

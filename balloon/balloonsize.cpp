@@ -26,7 +26,6 @@ TBalloonSize BalloonSizeForText(Rect measured, TShadowDepth depth) {
 TBalloonSize CalcBalloonSize(const QFont& font, const QString& caption, int cursorX, int screenLeft,
                              int screenWidth, TShadowDepth depth, int maxWidthPixels) {
     const int width = BalloonTextWidth(cursorX, screenLeft, screenWidth, depth, maxWidthPixels);
-    const Rect limit{0, 0, static_cast<std::int16_t>(width), 0};
-    return BalloonSizeForText(CalcTextRect(font, caption, limit, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX),
-                              depth);
+    const Rect limit = MakeRect(0, 0, width, 0);
+    return BalloonSizeForText(CalcTextRect(font, caption, limit, DT_WORDBREAK), depth);
 }

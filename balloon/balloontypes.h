@@ -23,8 +23,6 @@ Q_ENUM_NS(THintStyle)
 
 }  // namespace BalloonTypes
 
-using namespace BalloonTypes;
-
 // Shadow offset in pixels, 0 to 16.
 using TShadowDepth = std::uint8_t;
 constexpr TShadowDepth kMaxShadowDepth = 16;

@@ -10,6 +10,8 @@
 #include "desktop.h"
 #include "hinthook.h"
 
+using namespace BalloonTypes;
+
 TBalloonWindow::TBalloonWindow(QObject* owner) : THintWindow(owner) {
     // A popup that is disabled: no border, no input; a press over it reaches
     // the window beneath, where the hook sees it.

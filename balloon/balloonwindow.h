@@ -23,7 +23,7 @@ public:
     // The settings to draw with, or null when their component is gone.
     std::shared_ptr<const TBalloonSettings> Settings() const { return FSettings.lock(); }
 
-    TBalloonPosition Corner() const { return FCorner; }
+    BalloonTypes::TBalloonPosition Corner() const { return FCorner; }
     TColor FillColor() const { return FFillColor; }
     TColor FrameColor() const { return FFrameColor; }
 
@@ -48,7 +48,7 @@ protected:
     void CaptureBackgroundAt(int left, int top);
 
     TBalloonSettingsLink FSettings;
-    TBalloonPosition FCorner = bpAboveLeft;
+    BalloonTypes::TBalloonPosition FCorner = BalloonTypes::bpAboveLeft;
     TColor FFillColor = 0;
     TColor FFrameColor = 0;
 

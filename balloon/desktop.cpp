@@ -8,19 +8,13 @@ namespace {
 
 class TQtDesktop final : public TDesktop {
 public:
-    Point CursorPos() const override {
-        const QPoint p = QCursor::pos();
-        return {static_cast<std::int16_t>(p.x()), static_cast<std::int16_t>(p.y())};
-    }
+    Point CursorPos() const override { return PointFromQPoint(QCursor::pos()); }
 
     Rect ScreenRectAt(Point p) const override {
         const QScreen* screen = QGuiApplication::screenAt(QPoint(p.x, p.y));
         if (!screen) screen = QGuiApplication::primaryScreen();
         if (!screen) return {};
-        const QRect g = screen->geometry();
-        return {static_cast<std::int16_t>(g.x()), static_cast<std::int16_t>(g.y()),
-                static_cast<std::int16_t>(g.x() + g.width()),
-                static_cast<std::int16_t>(g.y() + g.height())};
+        return RectFromQRect(screen->geometry());
     }
 
     bool ButtonDown(TMouseButton button) const override {

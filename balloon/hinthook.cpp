@@ -30,7 +30,7 @@ QRect OnScreen(const QWidget& widget, const QRect& r) { return {widget.mapToGlob
 
 // A text cursor's blink repaints the cursor alone, in the focused control and
 // in every widget Qt draws beneath it there: nothing under the balloon has
-// changed, and the original system never sent such a repaint.
+// changed, so the balloon stays.
 bool IsCaretBlink(const QRect& update) {
     const QWidget* focus = QApplication::focusWidget();
     if (!focus) return false;

@@ -1,9 +1,11 @@
 #include "placement.h"
 
+using namespace BalloonTypes;
+
 namespace {
 
-Rect PlacedAt(std::int16_t width, std::int16_t height, Point p, TBalloonPosition corner) {
-    Rect r{0, 0, width, height};
+Rect PlacedAt(int width, int height, Point p, TBalloonPosition corner) {
+    Rect r = MakeRect(0, 0, width, height);
     PlaceAtCursor(r, p, corner);
     return r;
 }
@@ -19,8 +21,7 @@ void PlaceAtCursor(Rect& r, Point p, TBalloonPosition corner) {
     }
 }
 
-TBalloonPlacement PlaceBalloon(std::int16_t width, std::int16_t height, Point p,
-                               TBalloonPosition position, const Rect& screen) {
+TBalloonPlacement PlaceBalloon(int width, int height, Point p, TBalloonPosition position, const Rect& screen) {
     const Rect first = PlacedAt(width, height, p, position);
     int below = position / 2;
     int right = position % 2;

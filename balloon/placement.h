@@ -7,10 +7,10 @@
 // Moves r, which is (0, 0, width, height) on entry, so that the balloon lies
 // on the side of p named by corner: its edges on p's row and column, except
 // bpBelowRight, which lies one pixel further right and down.
-void PlaceAtCursor(Rect& r, Point p, TBalloonPosition corner);
+void PlaceAtCursor(Rect& r, Point p, BalloonTypes::TBalloonPosition corner);
 
 struct TBalloonPlacement {
-    TBalloonPosition corner;
+    BalloonTypes::TBalloonPosition corner;
     Rect rect;
     friend bool operator==(const TBalloonPlacement&, const TBalloonPlacement&) = default;
 };
@@ -19,5 +19,5 @@ struct TBalloonPlacement {
 // axis whose edge leaves screen (below first, then above; right first, then
 // left, the later test winning) and places it once more if the corner changed.
 // A flipped window that still does not fit is left where it falls.
-TBalloonPlacement PlaceBalloon(std::int16_t width, std::int16_t height, Point p,
-                               TBalloonPosition position, const Rect& screen);
+TBalloonPlacement PlaceBalloon(int width, int height, Point p,
+                               BalloonTypes::TBalloonPosition position, const Rect& screen);

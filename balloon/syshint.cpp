@@ -21,7 +21,6 @@ TFont* DefaultHintFont = nullptr;
 
 namespace {
 
-constexpr int kPointsPerInch = 72;
 constexpr std::int16_t kDefaultHintFontSize = 8;
 constexpr char kShapeExtension[] = "SHAPE";
 
@@ -33,8 +32,9 @@ bool ReadStatusFont(TLogFont& statusFont) {
     // A font set in pixels has no point size: take the points it shows at.
     const int points = font.pointSize() > 0 ? font.pointSize()
                                             : font.pixelSize() * kPointsPerInch / ScreenPixelsPerInch();
+    // A point size fits the record's 16 bits.
     statusFont.Height = static_cast<std::int16_t>(-std::max(1, points));
-    statusFont.Weight = font.bold() ? 700 : 400;
+    statusFont.Weight = font.bold() ? FW_BOLD : FW_NORMAL;
     statusFont.Italic = font.italic();
     statusFont.Underline = font.underline();
     statusFont.StrikeOut = font.strikeOut();

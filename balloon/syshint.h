@@ -1,16 +1,15 @@
 #pragma once
-// SysHint: the hint styles, the optional system capabilities looked up once at
-// start-up, the default hint font, and the system's own hint appearance.
+// SysHint: the optional system capabilities looked up once at start-up, the
+// default hint font, and the system's own hint appearance (the font and
+// colours of the hsSystem style).
 #include <cstdint>
 
-#include "balloontypes.h"
 #include "platform/color.h"
 #include "platform/fonthandle.h"
 
 class QRegion;
 class QWidget;
 class TFont;
-
 
 // Reads the desktop's status font; false when it gives none.
 using TRegQueryValueExProc = bool (*)(TLogFont& statusFont);
@@ -34,6 +33,5 @@ void InitSysHint();
 std::int16_t ConvertStatusFontHeight(std::int16_t height, std::int16_t pixelsPerInch);
 
 // The status font converted for pixelsPerInch and the tooltip colours. font is
-// written only when a font was read, and the caller then owns that handle;
-// both colours are always written.
+// written only when a font was read; both colours are always written.
 void GetSystemHintStyle(HFONT& font, std::int16_t pixelsPerInch, TColor& background, TColor& textColor);

@@ -20,6 +20,9 @@ using THintWindowClass = const QMetaObject*;
 // The class the application makes its one hint window from.
 extern THintWindowClass HintWindowClass;
 
+// HintColor until the program sets another: pale yellow.
+constexpr TColor kDefaultHintColor = 0x0080FFFF;
+
 class TApplication : public QObject {
     Q_OBJECT
 

@@ -32,6 +32,8 @@ public:
 
     TBitBtnKind Kind() const { return kind_; }
     void SetKind(TBitBtnKind kind);
+    // Kept because the form descriptions set it; nothing draws by it, the
+    // button always takes the desktop style's look.
     TButtonStyle Style() const { return style_; }
     void SetStyle(TButtonStyle style) { style_ = style; }
     QImage Glyph() const { return glyph_; }

@@ -80,18 +80,15 @@ std::vector<TextLine> Lines(const QFont& font, QStringView text, int limit, unsi
 }  // namespace
 
 Rect CalcTextRect(const QFont& font, const QString& text, Rect rect, unsigned flags) {
-    Q_ASSERT(flags & DT_NOPREFIX);
     const std::vector<TextLine> lines = Lines(font, text, rect.Width(), flags);
     int widest = 0;
     for (const TextLine& line : lines) widest = std::max(widest, line.width);
-    rect.right = static_cast<std::int16_t>(rect.left + widest);
-    rect.bottom = static_cast<std::int16_t>(rect.top + QFontMetrics(font).height() * static_cast<int>(lines.size()));
-    return rect;
+    return MakeRect(rect.left, rect.top, rect.left + widest,
+                    rect.top + QFontMetrics(font).height() * static_cast<int>(lines.size()));
 }
 
 void DrawText(TBitmap& dst, const QFont& font, TColor color, const QString& text, Rect rect,
               unsigned flags) {
-    Q_ASSERT(flags & DT_NOPREFIX);
     QPainter painter(&dst.Image());
     painter.setPen(ColorToQColor(color));
     painter.setClipRect(ToQRect(rect));

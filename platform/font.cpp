@@ -3,25 +3,19 @@
 #include "scaling.h"
 
 #include <QStringList>
-#include <cmath>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
-constexpr int kPointsPerInch = 72;
-constexpr int kBoldWeight = 700;
-
-int MulDivRounded(int value, int numerator, int denominator) {
-    return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
-}
-
-TFontStyles StylesOf(const TLogFont& logFont) {
-    return (logFont.Weight >= kBoldWeight ? fsBold : 0u) | (logFont.Italic ? fsItalic : 0u) |
-           (logFont.Underline ? fsUnderline : 0u) | (logFont.StrikeOut ? fsStrikeOut : 0u);
+TFontStyles StylesOf(bool bold, bool italic, bool underline, bool strikeOut) {
+    return (bold ? fsBold : 0u) | (italic ? fsItalic : 0u) | (underline ? fsUnderline : 0u) |
+           (strikeOut ? fsStrikeOut : 0u);
 }
 
 }  // namespace
 
-TFont::TFont() : name_(QStringLiteral("MS Sans Serif")), height_(-MulDivRounded(8, ScreenPixelsPerInch(), kPointsPerInch)) {}
+TFont::TFont() : name_(QStringLiteral("MS Sans Serif")), height_(-MulDiv(8, ScreenPixelsPerInch(), kPointsPerInch)) {}
 
 void TFont::SetName(const QString& name) {
     DropHandle();
@@ -34,10 +28,10 @@ void TFont::SetHeight(int height) {
 }
 
 int TFont::Size() const {
-    return height_ > 0 ? height_ : -MulDivRounded(height_, kPointsPerInch, ScreenPixelsPerInch());
+    return height_ > 0 ? height_ : -MulDiv(height_, kPointsPerInch, ScreenPixelsPerInch());
 }
 
-void TFont::SetSize(int points) { SetHeight(-MulDivRounded(points, ScreenPixelsPerInch(), kPointsPerInch)); }
+void TFont::SetSize(int points) { SetHeight(-MulDiv(points, ScreenPixelsPerInch(), kPointsPerInch)); }
 
 void TFont::SetStyle(TFontStyles style) {
     DropHandle();
@@ -54,12 +48,12 @@ void TFont::Assign(const TFont& source) {
 }
 
 void TFont::SetHandle(HFONT handle) {
-    if (!handle || handle == handle_.get()) return;
+    if (!handle) return;
     const TLogFont& logFont = handle->LogFont();
     name_ = QString::fromLatin1(logFont.FaceName.data(), qstrnlen(logFont.FaceName.data(), logFont.FaceName.size()));
     height_ = -std::abs(logFont.Height);
-    style_ = StylesOf(logFont);
-    handle_.reset(handle);
+    style_ = StylesOf(logFont.Weight >= FW_BOLD, logFont.Italic, logFont.Underline, logFont.StrikeOut);
+    handle_ = std::move(handle);
 }
 
 QFont TFont::ToQFont() const {
@@ -81,7 +75,6 @@ void TFont::SetFromQFont(const QFont& font) {
     DropHandle();
     name_ = font.family();
     height_ = font.pixelSize() > 0 ? -font.pixelSize()
-                                    : -MulDivRounded(font.pointSize(), ScreenPixelsPerInch(), kPointsPerInch);
-    style_ = (font.bold() ? fsBold : 0u) | (font.italic() ? fsItalic : 0u) | (font.underline() ? fsUnderline : 0u) |
-             (font.strikeOut() ? fsStrikeOut : 0u);
+                                    : -MulDiv(font.pointSize(), ScreenPixelsPerInch(), kPointsPerInch);
+    style_ = StylesOf(font.bold(), font.italic(), font.underline(), font.strikeOut());
 }

@@ -1,10 +1,7 @@
 #pragma once
 // A font object: face, height, colour and style, as a form, a control, a
 // canvas or a component holds it. Assign copies another font's attributes; a
-// handle given to SetHandle is owned from then on and deleted when the font
-// changes again.
-#include <memory>
-
+// handle given to SetHandle is kept until the font changes again.
 #include <QFont>
 #include <QString>
 
@@ -33,10 +30,9 @@ public:
     void SetStyle(TFontStyles style);
 
     void Assign(const TFont& source);
-    // Takes the attributes of handle and owns it; a null handle is ignored.
+    // Takes the attributes of handle and keeps it; a null handle is ignored.
     // The handle's cell height is taken as the character height.
     void SetHandle(HFONT handle);
-    HFONT Handle() const { return handle_.get(); }
 
     // The face to draw with.
     QFont ToQFont() const;
@@ -50,6 +46,6 @@ private:
     int height_;
     TColor color_ = clWindowText;
     TFontStyles style_ = 0;
-    std::unique_ptr<TFontHandle> handle_;
+    HFONT handle_;
 };
 

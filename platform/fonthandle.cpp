@@ -10,4 +10,4 @@ TFontHandle::~TFontHandle() { --liveHandles; }
 
 int TFontHandle::LiveCount() { return liveHandles; }
 
-HFONT CreateFontIndirect(const TLogFont& logFont) { return new TFontHandle(logFont); }
+HFONT CreateFontIndirect(const TLogFont& logFont) { return std::make_unique<TFontHandle>(logFont); }

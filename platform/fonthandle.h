@@ -1,26 +1,24 @@
 #pragma once
-// Logical font descriptions and the font handles made from them. A handle is
-// owned by whoever holds it: the maker hands it over, and the font object that
-// receives it deletes it.
+// Logical font descriptions and the font handles made from them. An HFONT
+// owns its handle: the maker hands it over, and the font object it is moved
+// into keeps it until that font changes.
 #include <array>
 #include <cstdint>
+#include <memory>
 
-// The system's logical font record: heights negative for a character height,
-// positive for a cell height, both in pixels.
+// Font weights.
+constexpr std::int16_t FW_NORMAL = 400;
+constexpr std::int16_t FW_BOLD = 700;
+
+// The system's logical font record, the fields a font is made from: heights
+// negative for a character height, positive for a cell height, both in pixels;
+// the face name ends with a zero.
 struct TLogFont {
     std::int16_t Height = 0;
-    std::int16_t Width = 0;
-    std::int16_t Escapement = 0;
-    std::int16_t Orientation = 0;
-    std::int16_t Weight = 400;
+    std::int16_t Weight = FW_NORMAL;
     std::uint8_t Italic = 0;
     std::uint8_t Underline = 0;
     std::uint8_t StrikeOut = 0;
-    std::uint8_t CharSet = 0;
-    std::uint8_t OutPrecision = 0;
-    std::uint8_t ClipPrecision = 0;
-    std::uint8_t Quality = 0;
-    std::uint8_t PitchAndFamily = 0;
     std::array<char, 32> FaceName{};
 };
 
@@ -39,7 +37,7 @@ private:
     TLogFont logFont_;
 };
 
-using HFONT = TFontHandle*;
+using HFONT = std::unique_ptr<TFontHandle>;
 
-// A new handle for the description; the caller owns it.
+// A new handle for the description.
 HFONT CreateFontIndirect(const TLogFont& logFont);

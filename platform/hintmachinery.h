@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "application.h"
 #include "color.h"
 
 class QWidget;
@@ -39,5 +40,5 @@ private:
     THintWindow* window_ = nullptr;
     QPointer<QWidget> hintControl_;
     bool showHint_ = false;
-    TColor hintColor_ = 0x0080FFFF;
+    TColor hintColor_ = kDefaultHintColor;
 };

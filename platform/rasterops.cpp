@@ -11,9 +11,8 @@ namespace {
 using Rows = TPixelRows<std::uint32_t>;
 
 Rect Clipped(Rect r, const TBitmap& b) {
-    return {std::max<std::int16_t>(r.left, 0), std::max<std::int16_t>(r.top, 0),
-            static_cast<std::int16_t>(std::min<int>(r.right, b.Width())),
-            static_cast<std::int16_t>(std::min<int>(r.bottom, b.Height()))};
+    return MakeRect(std::max<int>(r.left, 0), std::max<int>(r.top, 0), std::min<int>(r.right, b.Width()),
+                    std::min<int>(r.bottom, b.Height()));
 }
 
 void FillRow(const Rows& rows, int width, int height, int y, int x0, int x1, std::uint32_t pixel) {

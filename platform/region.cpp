@@ -247,7 +247,7 @@ TRegion FrameRegion(const TRegion& r, int width, int height) {
             // Rows of one run each, as most of a balloon's: the inner run directly.
             const int x0 = std::max({here[0].x0 + width, int{above[0].x0}, int{below[0].x0}});
             const int x1 = std::min({here[0].x1 - width, int{above[0].x1}, int{below[0].x1}});
-            CombineRuns(y, here[0], TRun{static_cast<std::int16_t>(y), Clamp16(x0), Clamp16(std::max(x0, x1))},
+            CombineRuns(y, here[0], TRun{Clamp16(y), Clamp16(x0), Clamp16(std::max(x0, x1))},
                         RGN_DIFF, out);
             continue;
         }

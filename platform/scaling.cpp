@@ -9,9 +9,8 @@ int ScreenPixelsPerInch() {
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : kDesignPixelsPerInch;
 }
 
-int TScaling::Scale(int designed) const {
-    const long product = static_cast<long>(designed) * ppi_;
-    const long half = kDesignPixelsPerInch / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / kDesignPixelsPerInch
-                                         : -((-product + half) / kDesignPixelsPerInch));
+int MulDiv(int number, int numerator, int denominator) {
+    const long long product = static_cast<long long>(number) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator : -((-product + half) / denominator));
 }

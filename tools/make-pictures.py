@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's pictures as 16-colour Windows bitmaps and icon.
+"""Draws the program's pictures: 16-colour Windows bitmaps and window icon,
+and the desktop icon as PNGs of every size and a scalable SVG.
 
 Standard library only; run from the repository root. The output is committed,
 so the build never needs Python: rerun this after changing a drawing.
@@ -88,17 +89,6 @@ def write_ico(path, canvas):
     directory = struct.pack('<HHH', 0, 1, 1)
     entry = struct.pack('<BBBBHHII', canvas.width, canvas.height, 16, 0, 1, 4, len(image), 6 + 16)
     Path(path).write_bytes(directory + entry + image)
-
-
-def write_png(path, canvas):
-    """The same picture as an 8-bit RGB PNG, for desktop icon themes."""
-    raw = b''.join(b'\0' + bytes(v for c in row for v in PALETTE[c]) for row in canvas.pixels)
-
-    def chunk(kind, data):
-        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
-    header = struct.pack('>IIBBBBB', canvas.width, canvas.height, 8, 2, 0, 0, 0)
-    Path(path).write_bytes(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
-                           chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 
 DIGITS = {
@@ -199,10 +189,202 @@ def about_picture():
     return c
 
 
+# The desktop icon: the window icon's design (tile, 8, arrow, 10) drawn with
+# shapes on a 32-unit square, so that one drawing gives the PNGs of every size
+# and the scalable SVG. Each shape tells its signed distance (negative inside)
+# for the raster, and gives its SVG element in a colour, or bare for a clip.
+def _fill(colour):
+    return ' fill="%s"' % colour if colour else ''
+
+
+def _stroke(colour, width):
+    return ' fill="none" stroke-width="%g" stroke-linecap="round"%s' % (
+        width, ' stroke="%s"' % colour if colour else '')
+
+
+class RoundRect:
+    def __init__(self, left, top, right, bottom, radius):
+        self.left, self.top, self.right, self.bottom, self.radius = left, top, right, bottom, radius
+
+    def distance(self, x, y):
+        cx, cy = (self.left + self.right) / 2, (self.top + self.bottom) / 2
+        qx = abs(x - cx) - (self.right - self.left) / 2 + self.radius
+        qy = abs(y - cy) - (self.bottom - self.top) / 2 + self.radius
+        return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - self.radius
+
+    def shifted(self, dx, dy):
+        return RoundRect(self.left + dx, self.top + dy, self.right + dx, self.bottom + dy, self.radius)
+
+    def svg(self, colour=None):
+        return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g"%s/>' % (
+            self.left, self.top, self.right - self.left, self.bottom - self.top, self.radius,
+            _fill(colour))
+
+
+class Clipped:
+    """The part of a round rectangle inside all the others."""
+    def __init__(self, shape, *clips):
+        self.shape, self.clips = shape, clips
+
+    def distance(self, x, y):
+        return max(s.distance(x, y) for s in (self.shape, *self.clips))
+
+    def defs(self):
+        return ['<clipPath id="%s">%s</clipPath>' % (_clip_id(c), c.svg()) for c in self.clips]
+
+    def svg(self, colour=None):
+        element = self.shape.svg(colour)
+        for clip in self.clips:
+            element = '<g clip-path="url(#%s)">%s</g>' % (_clip_id(clip), element)
+        return element
+
+
+def _clip_id(shape):
+    return 'clip%08x' % zlib.crc32(shape.svg().encode())
+
+
+def _segment_distance(x, y, x0, y0, x1, y1):
+    dx, dy = x1 - x0, y1 - y0
+    t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy or 1)))
+    return math.hypot(x - x0 - t * dx, y - y0 - t * dy)
+
+
+class Stroke:
+    """A line of the given width with round ends."""
+    def __init__(self, x0, y0, x1, y1, width):
+        self.points, self.width = (x0, y0, x1, y1), width
+
+    def distance(self, x, y):
+        return _segment_distance(x, y, *self.points) - self.width / 2
+
+    def svg(self, colour=None):
+        return '<line x1="%g" y1="%g" x2="%g" y2="%g"%s/>' % (
+            *self.points, _stroke(colour, self.width))
+
+
+class Loop:
+    """The outline of a stadium: the points at `radius` from a segment."""
+    def __init__(self, x0, y0, x1, y1, radius, width):
+        self.points, self.radius, self.width = (x0, y0, x1, y1), radius, width
+
+    def distance(self, x, y):
+        return abs(_segment_distance(x, y, *self.points) - self.radius) - self.width / 2
+
+    def svg(self, colour=None):
+        x0, y0, x1, y1 = self.points
+        r = self.radius
+        return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g"%s/>' % (
+            min(x0, x1) - r, min(y0, y1) - r, abs(x1 - x0) + 2 * r, abs(y1 - y0) + 2 * r, r,
+            _stroke(colour, self.width))
+
+
+class Arc:
+    """A line along a quarter circle, clockwise from the top of its centre to the right."""
+    def __init__(self, cx, cy, radius, width):
+        self.cx, self.cy, self.radius, self.width = cx, cy, radius, width
+
+    def distance(self, x, y):
+        if x >= self.cx and y <= self.cy:
+            return abs(math.hypot(x - self.cx, y - self.cy) - self.radius) - self.width / 2
+        return min(math.hypot(x - self.cx, y - self.cy + self.radius),
+                   math.hypot(x - self.cx - self.radius, y - self.cy)) - self.width / 2
+
+    def svg(self, colour=None):
+        return '<path d="M %g %g A %g %g 0 0 1 %g %g"%s/>' % (
+            self.cx, self.cy - self.radius, self.radius, self.radius,
+            self.cx + self.radius, self.cy, _stroke(colour, self.width))
+
+
+class Triangle:
+    def __init__(self, *points):
+        self.points = points  # clockwise on screen
+
+    def edges(self):
+        return [(*self.points[i], *self.points[(i + 1) % 3]) for i in range(3)]
+
+    def distance(self, x, y):
+        outside = max(((x - x0) * (y1 - y0) - (y - y0) * (x1 - x0)) / math.hypot(x1 - x0, y1 - y0)
+                      for x0, y0, x1, y1 in self.edges())
+        if outside <= 0:
+            return outside
+        return min(_segment_distance(x, y, *edge) for edge in self.edges())
+
+    def svg(self, colour=None):
+        return '<polygon points="%s"%s/>' % (' '.join('%g,%g' % p for p in self.points),
+                                              _fill(colour))
+
+
+def desktop_icon_layers():
+    """(colour, shape) from the bottom up, in units of a 32-unit square. Lines
+    are 2 units wide on odd units, so that they fall on whole pixels at 16 px."""
+    tile = RoundRect(0.5, 0.5, 31.5, 31.5, 2.5)
+    lit = Clipped(tile, tile.shifted(-1, -1))
+    shade = Clipped(tile, tile.shifted(-1, -1), tile.shifted(1.5, 1.5))
+    face = RoundRect(2, 2, 29, 29, 1)
+    return [
+        (BLACK, tile), (WHITE, lit), (GRAY, shade), (SILVER, face),
+        # the 8
+        (BLACK, Loop(8, 6, 8, 6, 3, 2)), (BLACK, Loop(8, 12, 8, 14, 3, 2)),
+        # the arrow from the 8 to the 10
+        (RED, Arc(13, 11, 8, 2)), (RED, Triangle((18, 11), (24, 11), (21, 14.5))),
+        # the 10
+        (BLACK, Stroke(17, 17, 17, 27, 2)), (BLACK, Stroke(17, 17, 15, 19, 2)),
+        (BLACK, Stroke(15, 27, 19, 27, 2)),
+        (BLACK, Loop(25, 20, 25, 24, 3, 2)),
+    ]
+
+
+def render_icon(size, layers):
+    """Premultiplied RGBA rows: each layer laid over those below, its edge
+    smoothed over a pixel."""
+    scale = size / 32
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            x, y = (px + 0.5) / scale, (py + 0.5) / scale
+            pixel = (0.0, 0.0, 0.0, 0.0)
+            for colour, shape in layers:
+                coverage = min(1.0, max(0.0, 0.5 - shape.distance(x, y) * scale))
+                if coverage:
+                    pixel = tuple(v * (1 - coverage) + c * coverage
+                                  for v, c in zip(pixel, (*PALETTE[colour], 1.0)))
+            row.append(pixel)
+        rows.append(row)
+    return rows
+
+
+def write_png_rgba(path, rows):
+    def channels(r, g, b, a):
+        return [round(v / a) if a else 0 for v in (r, g, b)] + [round(a * 255)]
+    raw = b''.join(b'\0' + bytes(v for pixel in row for v in channels(*pixel)) for row in rows)
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+    header = struct.pack('>IIBBBBB', len(rows[0]), len(rows), 8, 6, 0, 0, 0)
+    Path(path).write_bytes(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+                           chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def write_svg(path, layers):
+    defs = dict.fromkeys(d for _, shape in layers if isinstance(shape, Clipped) for d in shape.defs())
+    body = '\n  '.join(shape.svg('#%02x%02x%02x' % PALETTE[colour]) for colour, shape in layers)
+    Path(path).write_text('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" '
+                          'viewBox="0 0 32 32">\n  <defs>%s</defs>\n  %s\n</svg>\n'
+                          % (''.join(defs), body))
+
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
 def main():
     root = Path(__file__).resolve().parent.parent
     write_ico(root / 'app/resources/mainicon.ico', main_icon())
-    write_png(root / 'app/desktop/ternavel.png', main_icon())
+    layers = desktop_icon_layers()
+    icons = root / 'app/desktop/icons'
+    for size in ICON_SIZES:
+        write_png_rgba(icons / f'{size}x{size}.png', render_icon(size, layers))
+    write_svg(icons / 'scalable.svg', layers)
     write_bmp(root / 'app/resources/apropos.bmp', pair(bulb(True), bulb(False)))
     write_bmp(root / 'app/resources/about.bmp', about_picture())
     write_bmp(root / 'platform/resources/close.bmp', pair(door(True), door(False)))

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots taken under a virtual X server, in build/screenshots/: the main
 # window with a number typed (main.png, and screen-main.png for the whole
-# screen), the About box (about.png, screen-about.png) and the whole screen
-# with the hint of Ancien (hint.png).
+# screen), the About box (about.png, screen-about.png), the whole screen
+# with the hint of Ancien (hint.png) and, cut from it, the window with its
+# hint (window-hint.png: app/desktop/screenshot.png is a copy of it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${TERNAVEL:-build/dev/app/ternavel}
@@ -44,6 +45,7 @@ sleep 0.2
 xdotool mousemove --window "$main" 213 68
 sleep 1.5
 import -window root "$out/hint.png"
+convert "$out/hint.png" -trim +repage -bordercolor black -border 16 "$out/window-hint.png"
 xdotool mousemove 1000 700
 sleep 0.3
 

@@ -4,14 +4,14 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
-
 #include "balloon/balloonpaint.h"
 #include "balloon/shadepattern.h"
+#include "platform/application.h"
 #include "platform/exitprocs.h"
 #include "platform/rasterops.h"
 #include "support/timesreporter.h"
+
+using namespace BalloonTypes;
 
 namespace {
 
@@ -30,7 +30,7 @@ void BM_BalloonPaint(benchmark::State& state) {
     look.ShadowDepth = 8;
     look.ShadowStyle = ssShaded;
     look.Corner = bpBelowRight;
-    look.FillColor = 0x0080FFFF;
+    look.FillColor = kDefaultHintColor;
     look.FrameColor = clBlack;
     look.Font = CaptionFont();
     TBitmap surface(kW, kH);
@@ -58,21 +58,14 @@ void BM_StandardHintPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_StandardHintPaint);
 
-// Keeps each benchmark's time per paint for the closing ratio.
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     CreateShadePattern();
-    benchmark::Initialize(&argc, argv);
-    TTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    RunBenchmarks(argc, argv, "balloon paint ratio over standard hint window", "BM_BalloonPaint",
+                  "BM_StandardHintPaint");
     RunExitProcs();
-    const double standard = reporter.Time("BM_StandardHintPaint");
-    if (standard > 0)
-        std::printf("balloon paint ratio over standard hint window: %.2f\n",
-                    reporter.Time("BM_BalloonPaint") / standard);
     return 0;
 }

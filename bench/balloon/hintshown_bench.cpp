@@ -6,15 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <string>
 
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
-#include "balloon/shadepattern.h"
-#include "balloon/syshint.h"
+#include "balloon/balloonunits.h"
 #include "platform/application.h"
 #include "platform/exitprocs.h"
 #include "support/timesreporter.h"
+
+using namespace BalloonTypes;
 
 namespace {
 
@@ -96,14 +96,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(&DropHeadlessNotices);
     TApplication application(argc, argv);
-    InitSysHint();
-    CreateShadePattern();
-    benchmark::Initialize(&argc, argv);
-    TTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    StartBalloonUnits();
+    RunBenchmarks(argc, argv, "hint shown ratio over Qt tooltip", "BM_BalloonHintShown", "BM_QtToolTipShown");
     RunExitProcs();
-    const double qt = reporter.Time("BM_QtToolTipShown");
-    if (qt > 0) std::printf("hint shown ratio over Qt tooltip: %.2f\n", reporter.Time("BM_BalloonHintShown") / qt);
     return 0;
 }

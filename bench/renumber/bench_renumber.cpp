@@ -93,10 +93,8 @@ double AllocationsPerConversion() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
     TTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    RunBenchmarks(argc, argv, reporter);
     const double ours = reporter.Time("Pipeline");
     const double theirs = reporter.Time("LibPhoneNumber");
     std::printf("pipeline: %.1f ns per number\n", ours);

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,3 +28,18 @@ public:
 private:
     std::map<std::string, double> times_;
 };
+
+// Runs the benchmarks the command line selects, reporting to reporter.
+inline void RunBenchmarks(int& argc, char** argv, TTimesReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
+
+// The same, then "label: ratio" of name's time over base's, when base was run.
+inline void RunBenchmarks(int& argc, char** argv, const char* label, const std::string& name,
+                          const std::string& base) {
+    TTimesReporter reporter;
+    RunBenchmarks(argc, argv, reporter);
+    if (reporter.Time(base) > 0) std::printf("%s: %.2f\n", label, reporter.Time(name) / reporter.Time(base));
+}

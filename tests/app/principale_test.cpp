@@ -3,21 +3,22 @@
 #include <QClipboard>
 #include <QRadioButton>
 #include <QToolTip>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/about.h"
 #include "app/dialogue.h"
+#include "app/program.h"
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
 #include "balloon/syshint.h"
 #include "platform/application.h"
-#include "platform/exitprocs.h"
-#include "platform/fontsubstitutes.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
-#include "support/balloonunits.h"
+#include "support/nohintleft.h"
 #include "support/restmouse.h"
+#include "support/writtenproperties.h"
+
+using namespace BalloonTypes;
 
 namespace {
 
@@ -67,38 +68,18 @@ QString VisibleText(QLineEdit* box) {
     return box->text().mid(first, last - first);
 }
 
-// Each property of a form description as "name=value", a font's parts joined.
-QStringList WrittenProperties(const QString& form) {
-    QStringList properties;
-    QXmlStreamReader reader(form);
-    reader.readNextStartElement();  // the component
-    while (reader.readNextStartElement()) {
-        const QString name = reader.attributes().value(QLatin1String("name")).toString();
-        reader.readNextStartElement();
-        QStringList parts;
-        if (reader.name() == u"font") {
-            while (reader.readNextStartElement()) parts << reader.name().toString() + u':' + reader.readElementText();
-        } else {
-            parts << reader.readElementText();
-        }
-        reader.skipCurrentElement();
-        properties << name + u'=' + parts.join(u',');
-    }
-    return properties;
-}
-
+enum class TChoosing { ByMouse, ByArrowKeys };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(TEditing)
+Q_DECLARE_METATYPE(TChoosing)
 
 class TestPrincipale : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        Application->CreateForm(Principale);
-        Application->CreateForm(AboutBox);
         Principale->show();
         QVERIFY(QTest::qWaitForWindowActive(Principale));
     }
@@ -107,6 +88,13 @@ private slots:
         Principale->OrigineGroup->SetItemIndex(1);
         Principale->Ancien->clear();
         Principale->Ancien->setFocus();
+    }
+
+    // Nothing a test opens outlives it.
+    void cleanup() {
+        SetModalHook(nullptr);
+        VerifyNoHintLeft();
+        QVERIFY(!AboutBox->isVisible());
     }
 
     void startsEmptyWithProvinceAndFocusInAncien() {
@@ -191,14 +179,15 @@ private slots:
     }
 
     void switchingTheOriginRecomputesAtOnce_data() {
-        QTest::addColumn<bool>("byKeyboard");
-        QTest::newRow("by mouse") << false;
-        QTest::newRow("by arrow keys") << true;
+        QTest::addColumn<TChoosing>("choosing");
+        QTest::newRow("by mouse") << TChoosing::ByMouse;
+        QTest::newRow("by arrow keys") << TChoosing::ByArrowKeys;
     }
     void switchingTheOriginRecomputesAtOnce() {
-        QFETCH(bool, byKeyboard);
+        QFETCH(TChoosing, choosing);
         TRadioGroup* group = Principale->OrigineGroup;
         QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
+        const bool byKeyboard = choosing == TChoosing::ByArrowKeys;
         const auto choose = [&](int index) {
             if (byKeyboard) QTest::keyClick(group->Button(1 - index), index == 0 ? Qt::Key_Left : Qt::Key_Right);
             else QTest::mouseClick(group->Button(index), Qt::LeftButton);
@@ -222,14 +211,14 @@ private slots:
     }
 
     void ancienKeepsAtMost23Characters_data() {
-        QTest::addColumn<bool>("pasted");
-        QTest::newRow("typed") << false;
-        QTest::newRow("pasted") << true;
+        QTest::addColumn<TEditing>("editing");
+        QTest::newRow("typed") << TEditing::Typing;
+        QTest::newRow("pasted") << TEditing::Pasting;
     }
     void ancienKeepsAtMost23Characters() {
-        QFETCH(bool, pasted);
+        QFETCH(TEditing, editing);
         const QString thirty = QStringLiteral("0123456789").repeated(3);
-        if (pasted) {
+        if (editing == TEditing::Pasting) {
             QApplication::clipboard()->setText(thirty);
             QTest::keyClick(Principale->Ancien, Qt::Key_V, Qt::ControlModifier);
         } else {
@@ -342,19 +331,15 @@ private slots:
         QTest::mouseClick(Principale->Apropos, Qt::LeftButton);
         QCOMPARE(visit.form, AboutBox);
         QCOMPARE(visit.position, QPoint(40, 50));
-        SetModalHook(nullptr);
     }
 };
 
+// The program as main starts it, this test in place of its message loop.
 int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    InstallFontSubstitutes();
-    StartBalloonUnits();
-    RegisterBalloonHint();
-    TestPrincipale test;
-    const int failures = QTest::qExec(&test, argc, argv);
-    RunExitProcs();
-    return failures;
+    return RunTernavel(argc, argv, [&] {
+        TestPrincipale test;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "principale_test.moc"

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "namedrow.h"
+
+using namespace BalloonTypes;
+
 namespace {
 
 struct LayoutCase {
@@ -32,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"BelowLeft", 100, 60, 8, bpBelowLeft, {0, 19, 77, 52}, {{{92, 0}, {71, 19}, {51, 19}}}, {9, 28, 68, 43}},
         LayoutCase{"BelowRight", 100, 60, 8, bpBelowRight, {15, 19, 92, 52}, {{{0, 0}, {21, 19}, {41, 19}}}, {24, 28, 83, 43}},
         LayoutCase{"SmallestNoShadow", 59, 57, 0, bpAboveLeft, {0, 0, 44, 38}, {{{59, 57}, {38, 37}, {18, 37}}}, {9, 9, 35, 29}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName{});
 
 const Rect kBody{15, 19, 92, 52};
 const TBalloonPoints kPoints{{{0, 0}, {21, 19}, {41, 19}}};
@@ -60,7 +64,7 @@ TEST_P(BalloonRegionOffset, MovesOnlyForAPositiveOffset) {
 INSTANTIATE_TEST_SUITE_P(Offsets, BalloonRegionOffset,
                          testing::Values(OffsetCase{"Shadow", 8, 8}, OffsetCase{"Zero", 0, 0},
                                          OffsetCase{"Negative", -3, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 // With the pointer up from the body's top row, rows from 19 on are the body
 // and rows above it the pointer.
@@ -86,6 +90,6 @@ TEST_P(BalloonRegionShape, IsBodyAndPointerJoined) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BalloonRegionShape,
                          testing::Values(ShapeCase{"SquareCornersExact", bsRectangle, 0},
                                          ShapeCase{"RoundedCornersCut", bsRoundRect, 18}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 }  // namespace

@@ -2,30 +2,25 @@
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QXmlStreamReader>
 #include <memory>
 
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
+#include "balloon/balloonunits.h"
 #include "platform/controlhint.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
 #include "support/applicationtestmain.h"
-#include "support/balloonunits.h"
+#include "support/balloonseams.h"
+#include "support/nohintleft.h"
+#include "support/nowindowshown.h"
 #include "support/restmouse.h"
+#include "support/statusfonts.h"
+#include "support/writtenproperties.h"
+
+using namespace BalloonTypes;
 
 namespace {
-
-// The names of the properties a form description holds, in its order.
-QStringList WrittenProperties(const QString& form) {
-    QStringList names;
-    QXmlStreamReader reader(form);
-    while (reader.readNextStartElement() || !reader.atEnd()) {
-        if (reader.isStartElement() && reader.name() == QLatin1String("property"))
-            names << reader.attributes().value(QLatin1String("name")).toString();
-    }
-    return names;
-}
 
 // The settings the application's hint window reads, or null.
 const TBalloonSettings* WindowSettings() {
@@ -33,17 +28,29 @@ const TBalloonSettings* WindowSettings() {
     return window ? window->Settings().get() : nullptr;
 }
 
+enum class TChoice { UseRegions, SystemStyle };
+enum class TChange { None, ShadowStyleAndStyle };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TChoice)
+Q_DECLARE_METATYPE(TChange)
 
 class TestBalloonHint : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test starts without a component: the standard hint window, hidden.
+    void init() {
+        QCOMPARE(Application->HintWindow()->metaObject(), &THintWindow::staticMetaObject);
+        QVERIFY(!Application->HintWindow()->isVisible());
+    }
     void cleanup() {
-        SetWindowRgnProc = nullptr;
-        RegQueryValueExProc = nullptr;
+        ResetBalloonSeams();
         QCOMPARE(HintWindowClass, &THintWindow::staticMetaObject);
         QVERIFY(ActiveBalloonSettings.expired());
+        VerifyNoHintLeft();
+        VerifyNoWindowShown();
     }
 
     void aComponentMadeInCodeHasItsInitialValuesAndSwitchesBalloonsOn() {
@@ -98,30 +105,31 @@ private slots:
     void unavailableChoicesFallBackToTheDefault_data() {
         QTest::addColumn<bool>("capable");
         QTest::addColumn<bool>("designing");
-        QTest::addColumn<bool>("style");  // false: Operation
-        QTest::addColumn<int>("expected");
-        QTest::newRow("regions without the capability") << false << false << false << int(boDefault);
-        QTest::newRow("regions without the capability, designing") << false << true << false << int(boDefault);
-        QTest::newRow("regions with the capability") << true << false << false << int(boUseRegions);
-        QTest::newRow("system style without the capability") << false << false << true << int(hsDefault);
-        QTest::newRow("system style without the capability, designing") << false << true << true << int(hsSystem);
-        QTest::newRow("system style with the capability") << true << false << true << int(hsSystem);
+        QTest::addColumn<TChoice>("choice");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("regions without the capability") << false << false << TChoice::UseRegions << false;
+        QTest::newRow("regions without the capability, designing") << false << true << TChoice::UseRegions << false;
+        QTest::newRow("regions with the capability") << true << false << TChoice::UseRegions << true;
+        QTest::newRow("system style without the capability") << false << false << TChoice::SystemStyle << false;
+        QTest::newRow("system style without the capability, designing")
+            << false << true << TChoice::SystemStyle << true;
+        QTest::newRow("system style with the capability") << true << false << TChoice::SystemStyle << true;
     }
     void unavailableChoicesFallBackToTheDefault() {
         QFETCH(bool, capable);
         QFETCH(bool, designing);
-        QFETCH(bool, style);
-        QFETCH(int, expected);
+        QFETCH(TChoice, choice);
+        QFETCH(bool, kept);
         SetWindowRgnProc = capable ? [](QWidget*, const QRegion*, bool) {} : TSetWindowRgnProc{nullptr};
-        RegQueryValueExProc = capable ? [](TLogFont&) { return false; } : TRegQueryValueExProc{nullptr};
+        RegQueryValueExProc = capable ? &ReadNoStatusFont : TRegQueryValueExProc{nullptr};
         TBalloonHint hint(nullptr);
         hint.SetDesigning(designing);
-        if (style) {
+        if (choice == TChoice::SystemStyle) {
             hint.SetStyle(hsSystem);
-            QCOMPARE(int(hint.Style()), expected);
+            QCOMPARE(hint.Style(), kept ? hsSystem : hsDefault);
         } else {
             hint.SetOperation(boUseRegions);
-            QCOMPARE(int(hint.Operation()), expected);
+            QCOMPARE(hint.Operation(), kept ? boUseRegions : boDefault);
         }
         hint.SetOperation(boNoShowMouseDown);
         hint.SetStyle(hsCustom);
@@ -162,22 +170,22 @@ private slots:
     }
 
     void theFormDescriptionLeavesOutWhatHoldsItsFormDefault_data() {
-        QTest::addColumn<bool>("changed");
+        QTest::addColumn<TChange>("change");
         QTest::addColumn<QStringList>("written");
         const QStringList always{"BorderColor", "Color", "Font", "MaxWidth", "Operation", "Position", "ShadowDepth"};
-        QTest::newRow("default component") << false << (always + QStringList{"Shape", "Active"});
+        QTest::newRow("default component") << TChange::None << (always + QStringList{"Shape", "Active"});
         QTest::newRow("shadow style and style changed")
-            << true << (always + QStringList{"ShadowStyle", "Shape", "Style", "Active"});
+            << TChange::ShadowStyleAndStyle << (always + QStringList{"ShadowStyle", "Shape", "Style", "Active"});
     }
     void theFormDescriptionLeavesOutWhatHoldsItsFormDefault() {
-        QFETCH(bool, changed);
+        QFETCH(TChange, change);
         QFETCH(QStringList, written);
         TBalloonHint hint(nullptr);
-        if (changed) {
+        if (change == TChange::ShadowStyleAndStyle) {
             hint.SetShadowStyle(ssSolid);
             hint.SetStyle(hsCustom);
         }
-        QCOMPARE(WrittenProperties(WriteComponent(hint)), written);
+        QCOMPARE(WrittenPropertyNames(WriteComponent(hint)), written);
     }
 
     void theMainWindowsComponentIsWrittenAsStored() {
@@ -251,5 +259,5 @@ private slots:
     }
 };
 
-TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHint, StartBalloonUnits)
+TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHint, StartBalloonUnits())
 #include "balloonhint_test.moc"

@@ -1,13 +1,13 @@
 #include <QApplication>
 #include <QRegion>
 #include <QTest>
-#include <cstring>
 #include <memory>
 #include <new>
 
 #include "balloon/background.h"
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
+#include "balloon/balloonunits.h"
 #include "balloon/desktop.h"
 #include "balloon/hinthook.h"
 #include "balloon/syshint.h"
@@ -15,20 +15,15 @@
 #include "platform/fonthandle.h"
 #include "platform/region.h"
 #include "support/applicationtestmain.h"
-#include "support/balloonunits.h"
+#include "support/balloonseams.h"
+#include "support/fakedesktop.h"
+#include "support/nohintleft.h"
+#include "support/nowindowshown.h"
+#include "support/statusfonts.h"
+
+using namespace BalloonTypes;
 
 namespace {
-
-class TFakeDesktop final : public TDesktop {
-public:
-    Point cursor{100, 100};
-    Rect screen{0, 0, 640, 480};
-    bool leftDown = false;
-
-    Point CursorPos() const override { return cursor; }
-    Rect ScreenRectAt(Point) const override { return screen; }
-    bool ButtonDown(TMouseButton button) const override { return button == TMouseButton::Left && leftDown; }
-};
 
 const QRgb kBackground = qRgb(0, 128, 255);
 
@@ -43,22 +38,17 @@ void ShapeWindow(QWidget* window, const QRegion* region, bool) {
     else window->clearMask();
 }
 
-bool ReadArialStatusFont(TLogFont& font) {
-    font = TLogFont{};
-    font.Height = -9;
-    std::strcpy(font.FaceName.data(), "Arial");
-    return true;
-}
-
-bool ReadNoStatusFont(TLogFont&) { return false; }
-
 QString Lines(int count) {
     QStringList lines;
     for (int i = 0; i < count; ++i) lines << QStringLiteral("ligne");
     return lines.join(QLatin1Char('\r'));
 }
 
+enum class THiding { ApplicationCancels, WindowHidden, HintsSwitchedOff, PressInAWindow };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(THiding)
 
 class TestBalloonHintWindow : public QObject {
     Q_OBJECT
@@ -82,62 +72,57 @@ private slots:
     void cleanup() {
         hint_.reset();
         desktop_ = TFakeDesktop{};
-        SetBackgroundSource({});
-        SetDesktop(nullptr);
-        SetWindowRgnProc = nullptr;
-        RegQueryValueExProc = nullptr;
-        QVERIFY(!HookHandle);
-        QVERIFY(!HintWindowHandle);
-        for (const QWidget* window : QApplication::topLevelWidgets()) QVERIFY(!window->isVisible());
+        ResetBalloonSeams();
+        VerifyNoHintLeft();
+        VerifyNoWindowShown();
     }
 
     void theBalloonLiesAtTheCursorAndFlipsAtTheScreensEdges_data() {
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("position");
+        QTest::addColumn<TBalloonPosition>("position");
         QTest::addColumn<QRect>("screen");
         // The cursor and the expected top left as functions of the window's
         // size, which the caption's measure decides.
         QTest::addColumn<std::function<QPoint(QSize)>>("cursor");
-        QTest::addColumn<int>("corner");
+        QTest::addColumn<TBalloonPosition>("corner");
         QTest::addColumn<std::function<QPoint(QSize, QPoint)>>("topLeft");
         const QRect vga(0, 0, 640, 480);
         const QString one = QStringLiteral("Un");
         QTest::newRow("below right fits, one pixel beyond the cursor")
-            << one << int(bpBelowRight) << vga << std::function([](QSize) { return QPoint(100, 100); })
-            << int(bpBelowRight) << std::function([](QSize, QPoint p) { return p + QPoint(1, 1); });
+            << one << bpBelowRight << vga << std::function([](QSize) { return QPoint(100, 100); })
+            << bpBelowRight << std::function([](QSize, QPoint p) { return p + QPoint(1, 1); });
         QTest::newRow("ending exactly at the right edge fits")
-            << one << int(bpBelowRight) << vga << std::function([](QSize s) { return QPoint(639 - s.width(), 100); })
-            << int(bpBelowRight) << std::function([](QSize, QPoint p) { return p + QPoint(1, 1); });
+            << one << bpBelowRight << vga << std::function([](QSize s) { return QPoint(639 - s.width(), 100); })
+            << bpBelowRight << std::function([](QSize, QPoint p) { return p + QPoint(1, 1); });
         QTest::newRow("bottom right corner flips both ways")
-            << one << int(bpBelowRight) << vga << std::function([](QSize) { return QPoint(600, 450); })
-            << int(bpAboveLeft)
+            << one << bpBelowRight << vga << std::function([](QSize) { return QPoint(600, 450); })
+            << bpAboveLeft
             << std::function([](QSize s, QPoint p) { return p - QPoint(s.width(), s.height()); });
         QTest::newRow("too tall for either side falls above, partly off the screen")
-            << Lines(22) << int(bpBelowRight) << vga << std::function([](QSize) { return QPoint(300, 200); })
-            << int(bpAboveRight) << std::function([](QSize s, QPoint p) { return p - QPoint(0, s.height()); });
+            << Lines(22) << bpBelowRight << vga << std::function([](QSize) { return QPoint(300, 200); })
+            << bpAboveRight << std::function([](QSize s, QPoint p) { return p - QPoint(0, s.height()); });
         QTest::newRow("a screen right of the first flips at its own left edge")
-            << one << int(bpAboveLeft) << QRect(1024, 0, 640, 480)
-            << std::function([](QSize) { return QPoint(1030, 100); }) << int(bpAboveRight)
+            << one << bpAboveLeft << QRect(1024, 0, 640, 480)
+            << std::function([](QSize) { return QPoint(1030, 100); }) << bpAboveRight
             << std::function([](QSize s, QPoint p) { return p - QPoint(0, s.height()); });
     }
     void theBalloonLiesAtTheCursorAndFlipsAtTheScreensEdges() {
         QFETCH(QString, caption);
-        QFETCH(int, position);
+        QFETCH(TBalloonPosition, position);
         QFETCH(QRect, screen);
         QFETCH(std::function<QPoint(QSize)>, cursor);
-        QFETCH(int, corner);
+        QFETCH(TBalloonPosition, corner);
         QFETCH(std::function<QPoint(QSize, QPoint)>, topLeft);
-        desktop_.screen = {static_cast<std::int16_t>(screen.left()), static_cast<std::int16_t>(screen.top()),
-                           static_cast<std::int16_t>(screen.right() + 1), static_cast<std::int16_t>(screen.bottom() + 1)};
-        desktop_.cursor = {static_cast<std::int16_t>(screen.left() + 100), 100};
-        hint_->SetPosition(static_cast<TBalloonPosition>(position));
+        desktop_.screen = RectFromQRect(screen);
+        desktop_.cursor = MakePoint(screen.left() + 100, 100);
+        hint_->SetPosition(position);
         Window()->ActivateHint(QRect(), caption);
         const QSize size = Window()->size();
         const QPoint p = cursor(size);
-        desktop_.cursor = {static_cast<std::int16_t>(p.x()), static_cast<std::int16_t>(p.y())};
+        desktop_.cursor = PointFromQPoint(p);
         Window()->ActivateHint(QRect(), caption);
         QCOMPARE(Window()->size(), size);
-        QCOMPARE(int(Window()->Corner()), corner);
+        QCOMPARE(Window()->Corner(), corner);
         QCOMPARE(Window()->pos(), topLeft(size, p));
         QVERIFY(Window()->isVisible());
         Application->CancelHint();
@@ -147,7 +132,7 @@ private slots:
         hint_->SetOperation(boNoShowMouseDown);
         Window()->ActivateHint(QRect(), QStringLiteral("avant"));
         Application->CancelHint();
-        desktop_.leftDown = true;
+        desktop_.held = {TMouseButton::Left};
         Window()->ActivateHint(QRect(), QStringLiteral("après"));
         QCOMPARE(Window()->Caption(), QStringLiteral("avant"));
         QVERIFY(!Window()->isVisible());
@@ -189,24 +174,24 @@ private slots:
     }
 
     void everyHidingRemovesTheHook_data() {
-        QTest::addColumn<int>("how");
-        QTest::newRow("the application cancels the hint") << 0;
-        QTest::newRow("the window is hidden") << 1;
-        QTest::newRow("hints are switched off, the window goes") << 2;
-        QTest::newRow("a press in a window of the program") << 3;
+        QTest::addColumn<THiding>("hiding");
+        QTest::newRow("the application cancels the hint") << THiding::ApplicationCancels;
+        QTest::newRow("the window is hidden") << THiding::WindowHidden;
+        QTest::newRow("hints are switched off, the window goes") << THiding::HintsSwitchedOff;
+        QTest::newRow("a press in a window of the program") << THiding::PressInAWindow;
     }
     void everyHidingRemovesTheHook() {
-        QFETCH(int, how);
+        QFETCH(THiding, hiding);
         QWidget form;
         form.setGeometry(0, 0, 300, 200);
         form.show();
         Window()->ActivateHint(QRect(), QStringLiteral("Accrochée"));
         QVERIFY(HookHandle);
-        switch (how) {
-            case 0: Application->CancelHint(); break;
-            case 1: Window()->hide(); break;
-            case 2: Application->SetShowHint(false); break;
-            default: QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(10, 10)); break;
+        switch (hiding) {
+            case THiding::ApplicationCancels: Application->CancelHint(); break;
+            case THiding::WindowHidden: Window()->hide(); break;
+            case THiding::HintsSwitchedOff: Application->SetShowHint(false); break;
+            case THiding::PressInAWindow: QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(10, 10)); break;
         }
         QVERIFY(!HookHandle);
         QVERIFY(!HintWindowHandle);
@@ -214,40 +199,41 @@ private slots:
     }
 
     void styleChoosesFontAndColours_data() {
-        QTest::addColumn<int>("style");
-        QTest::addColumn<bool>("statusFont");
+        QTest::addColumn<THintStyle>("style");
+        QTest::addColumn<TRegQueryValueExProc>("reader");
         QTest::addColumn<QString>("face");
-        QTest::addColumn<int>("fill");
-        QTest::addColumn<int>("frame");
-        const int tooltip = ColorFromQColor(QApplication::palette().color(QPalette::ToolTipBase));
-        QTest::newRow("default ignores the component") << int(hsDefault) << true << QStringLiteral("MS Sans Serif")
-                                                       << int(Application->HintColor()) << int(clWindowFrame);
-        QTest::newRow("custom takes the component's") << int(hsCustom) << true << QStringLiteral("Courier")
-                                                      << int(clRed) << int(clBlue);
-        QTest::newRow("system with a status font") << int(hsSystem) << true << QStringLiteral("Arial") << tooltip
-                                                   << int(clWindowFrame);
+        QTest::addColumn<TColor>("fill");
+        QTest::addColumn<TColor>("frame");
+        const TColor tooltip = ColorFromQColor(QApplication::palette().color(QPalette::ToolTipBase));
+        QTest::newRow("default ignores the component") << hsDefault << &ReadArialStatusFont
+                                                       << QStringLiteral("MS Sans Serif") << Application->HintColor()
+                                                       << clWindowFrame;
+        QTest::newRow("custom takes the component's") << hsCustom << &ReadArialStatusFont << QStringLiteral("Courier")
+                                                      << clRed << clBlue;
+        QTest::newRow("system with a status font") << hsSystem << &ReadArialStatusFont << QStringLiteral("Arial")
+                                                   << tooltip << clWindowFrame;
         QTest::newRow("system without one keeps the font, sets the colours")
-            << int(hsSystem) << false << QStringLiteral("Previous") << tooltip << int(clWindowFrame);
+            << hsSystem << &ReadNoStatusFont << QStringLiteral("Previous") << tooltip << clWindowFrame;
     }
     void styleChoosesFontAndColours() {
-        QFETCH(int, style);
-        QFETCH(bool, statusFont);
+        QFETCH(THintStyle, style);
+        QFETCH(TRegQueryValueExProc, reader);
         QFETCH(QString, face);
-        QFETCH(int, fill);
-        QFETCH(int, frame);
+        QFETCH(TColor, fill);
+        QFETCH(TColor, frame);
         TFont courier;
         courier.SetName(QStringLiteral("Courier"));
         courier.SetSize(20);
         hint_->SetFont(&courier);
         hint_->SetColor(clRed);
         hint_->SetBorderColor(clBlue);
-        hint_->SetStyle(static_cast<THintStyle>(style));
-        RegQueryValueExProc = statusFont ? &ReadArialStatusFont : &ReadNoStatusFont;
+        hint_->SetStyle(style);
+        RegQueryValueExProc = reader;
         Window()->CanvasFont().SetName(QStringLiteral("Previous"));
         Window()->ActivateHint(QRect(), QStringLiteral("Style"));
         QCOMPARE(Window()->CanvasFont().Name(), face);
-        QCOMPARE(int(Window()->FillColor()), fill);
-        QCOMPARE(int(Window()->FrameColor()), frame);
+        QCOMPARE(Window()->FillColor(), fill);
+        QCOMPARE(Window()->FrameColor(), frame);
         Application->CancelHint();
     }
 
@@ -308,7 +294,7 @@ private slots:
             hint_->SetShadowStyle(static_cast<TBalloonShadowStyle>(k % 2)), k /= 2;
             hint_->SetPosition(static_cast<TBalloonPosition>(k % 4));
             hint_->SetShadowDepth(static_cast<TShadowDepth>(i % 17));
-            desktop_.cursor = {static_cast<std::int16_t>(i % 640), static_cast<std::int16_t>((i * 7) % 480)};
+            desktop_.cursor = MakePoint(i % 640, (i * 7) % 480);
             Window()->ActivateHint(QRect(), i % 2 ? QStringLiteral("Un\rdeux") : QStringLiteral("Trois"));
             Window()->repaint();
             if (i % 2) Application->CancelHint();
@@ -338,6 +324,6 @@ private:
     std::unique_ptr<TBalloonHint> hint_;
 };
 
-TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHintWindow, StartBalloonUnits)
+TERNAVEL_APPLICATION_TEST_MAIN(TestBalloonHintWindow, StartBalloonUnits())
 
 #include "balloonhintwindow_test.moc"

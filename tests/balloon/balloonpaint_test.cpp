@@ -6,8 +6,12 @@
 
 #include "balloon/balloonsize.h"
 #include "balloon/shadepattern.h"
+#include "namedrow.h"
+#include "support/balloonseams.h"
 #include "platform/drawtext.h"
 #include "platform/exitprocs.h"
+
+using namespace BalloonTypes;
 
 namespace {
 
@@ -46,7 +50,7 @@ class BalloonPaint : public testing::Test {
 protected:
     static void SetUpTestSuite() { CreateShadePattern(); }
     static void TearDownTestSuite() { RunExitProcs(); }
-    void TearDown() override { SetBitmapProbe(nullptr); }
+    void TearDown() override { ResetBalloonSeams(); }
 
     // Checks every pixel of a picture painted over Background with look.
     void ExpectPicture(const TBitmap& picture, const TBalloonLook& look, bool captionInk) {
@@ -108,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Looks, BalloonPaintLooks,
                                          LookCase{"ShadedSquare", 16, ssShaded, bsRectangle},
                                          LookCase{"NoShadowShaded", 0, ssShaded, bsRoundRect},
                                          LookCase{"NoShadowSolid", 0, ssSolid, bsRectangle}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 TEST_F(BalloonPaint, EmptyCaptionLeavesTheBodyPlain) {
     const TBalloonLook look = Look(8, ssShaded);
@@ -152,7 +156,7 @@ TEST_F(BalloonPaint, SizedWindowHoldsTheCaptionAsMeasured) {
         const QString text = QString::fromUtf8(caption);
         const TBalloonSize size = CalcBalloonSize(look.Font, text, 100, 0, 640, 8, 160);
         const TBalloonLayout layout = CalcBalloonLayout(size.Width, size.Height, 8, look.Corner);
-        const Rect drawn = CalcTextRect(look.Font, text, layout.TextRect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        const Rect drawn = CalcTextRect(look.Font, text, layout.TextRect, DT_WORDBREAK);
         EXPECT_LE(drawn.right, layout.TextRect.right) << caption;
         EXPECT_EQ(drawn.bottom, layout.TextRect.bottom - 1) << caption;
     }

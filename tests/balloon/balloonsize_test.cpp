@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "namedrow.h"
+
 namespace {
 
 struct SizeCase {
@@ -22,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Captions, BalloonSizeForCaption,
                                          SizeCase{"NarrowCaptionGetsMinimumWidth", {0, 0, 10, 14}, 8, {59, 60}},
                                          SizeCase{"NoShadow", {0, 0, 26, 19}, 0, {59, 57}},
                                          SizeCase{"EmptyCaption", {0, 0, 0, 0}, 16, {59, 54}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 struct WidthCase {
     const char* name;
@@ -46,6 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
                     WidthCase{"RoomOnTheLeft", 600, 0, 640, 8, 5000, 600 - 41},
                     WidthCase{"SecondScreen", 1100, 1024, 1280, 0, 5000, 1204 - 33},
                     WidthCase{"NoRoomAtAll", 0, 0, 0, 0, 160, -33}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName{});
 
 }  // namespace

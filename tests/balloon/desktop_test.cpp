@@ -14,7 +14,7 @@ class DesktopTest : public QObject {
 private slots:
     void screenRectExcludesItsRightAndBottomEdges() {
         const QRect g = QGuiApplication::primaryScreen()->geometry();
-        const Rect r = Desktop().ScreenRectAt({static_cast<std::int16_t>(g.x() + 10), 10});
+        const Rect r = Desktop().ScreenRectAt(MakePoint(g.x() + 10, 10));
         QCOMPARE(r.left, g.x());
         QCOMPARE(r.top, g.y());
         QCOMPARE(r.right, g.x() + g.width());

@@ -7,6 +7,8 @@
 
 #include "platform/application.h"
 #include "platform/hintwindow.h"
+#include "support/nohintleft.h"
+#include "support/nowindowshown.h"
 
 namespace {
 
@@ -73,8 +75,8 @@ void HintHookTest::init() {
 void HintHookTest::cleanup() {
     Balloon()->hide();
     delete main_;
-    QVERIFY(!HookHandle);
-    QVERIFY(!HintWindowHandle);
+    VerifyNoHintLeft();
+    VerifyNoWindowShown();
 }
 
 void HintHookTest::ShowBalloon() {

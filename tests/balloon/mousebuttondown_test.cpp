@@ -5,24 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "balloon/desktop.h"
+#include "namedrow.h"
+#include "support/balloonseams.h"
+#include "support/fakedesktop.h"
 
 namespace {
-
-class TFakeDesktop final : public TDesktop {
-public:
-    explicit TFakeDesktop(std::vector<TMouseButton> down) : down_(std::move(down)) {}
-    Point CursorPos() const override { return {}; }
-    Rect ScreenRectAt(Point) const override { return {}; }
-    bool ButtonDown(TMouseButton button) const override {
-        for (TMouseButton b : down_)
-            if (b == button) return true;
-        return false;
-    }
-
-private:
-    std::vector<TMouseButton> down_;
-};
 
 struct ButtonCase {
     std::string name;
@@ -34,12 +21,13 @@ void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
 class MouseButtonDownTest : public testing::TestWithParam<ButtonCase> {
 protected:
-    void TearDown() override { SetDesktop(nullptr); }
+    void TearDown() override { ResetBalloonSeams(); }
 };
 
 TEST_P(MouseButtonDownTest, TrueWhenAnyOfTheThreeIsDown) {
     const ButtonCase& c = GetParam();
-    TFakeDesktop desktop(c.down);
+    TFakeDesktop desktop;
+    desktop.held = c.down;
     SetDesktop(&desktop);
     EXPECT_EQ(MouseButtonDown(), c.result);
 }
@@ -52,6 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonCase{"Right", {B::Right}, true},
                     ButtonCase{"Middle", {B::Middle}, true},
                     ButtonCase{"LeftAndMiddle", {B::Left, B::Middle}, true}),
-    [](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
+    RowName{});
 
 }  // namespace

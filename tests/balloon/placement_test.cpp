@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "namedrow.h"
+
+using namespace BalloonTypes;
+
 namespace {
 
 constexpr Rect kScreen{0, 0, 640, 480};
@@ -28,8 +32,7 @@ TEST_P(PlaceBalloonTest, LandsOnTheFlippedSide) {
     const PlaceCase& c = GetParam();
     const TBalloonPlacement placed = PlaceBalloon(c.width, c.height, c.cursor, c.position, c.screen);
     EXPECT_EQ(placed.corner, c.corner);
-    const Rect expected{c.topLeft.x, c.topLeft.y, static_cast<std::int16_t>(c.topLeft.x + c.width),
-                              static_cast<std::int16_t>(c.topLeft.y + c.height)};
+    const Rect expected = MakeRect(c.topLeft.x, c.topLeft.y, c.topLeft.x + c.width, c.topLeft.y + c.height);
     EXPECT_EQ(placed.rect, expected);
 }
 
@@ -50,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"SecondScreenFlipsAtItsOwnRightEdge", 120, 60, {1600, 100}, bpBelowRight, kRightScreen, bpBelowLeft, {1480, 100}},
         PlaceCase{"SecondScreenFlipsAtItsOwnLeftEdge", 120, 60, {1050, 100}, bpAboveLeft, kRightScreen, bpAboveRight, {1050, 40}},
         PlaceCase{"SecondScreenFitsWhereFirstWouldNot", 120, 60, {1100, 100}, bpBelowRight, kRightScreen, bpBelowRight, {1101, 101}}),
-    [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+    RowName{});
 
 struct CursorCase {
     std::string name;
@@ -75,6 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CursorCase{"AboveRight", bpAboveRight, {200, 40, 320, 100}},
                     CursorCase{"BelowLeft", bpBelowLeft, {80, 100, 200, 160}},
                     CursorCase{"BelowRight", bpBelowRight, {201, 101, 321, 161}}),
-    [](const testing::TestParamInfo<CursorCase>& info) { return info.param.name; });
+    RowName{});
 
 }  // namespace

@@ -5,17 +5,10 @@
 #include "balloon/syshint.h"
 #include "platform/font.h"
 #include "support/applicationtestmain.h"
-
-Q_DECLARE_METATYPE(TRegQueryValueExProc)
+#include "support/balloonseams.h"
+#include "support/statusfonts.h"
 
 namespace {
-
-TLogFont storedStatusFont;
-bool ReadStoredStatusFont(TLogFont& font) {
-    font = storedStatusFont;
-    return true;
-}
-bool ReadNoStatusFont(TLogFont&) { return false; }
 
 // The height conversion as a 16-bit machine computes it.
 std::int16_t SixteenBitConversion(std::int16_t height, std::int16_t ppi) {
@@ -31,7 +24,7 @@ class TestSysHint : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { RegQueryValueExProc = nullptr; }
+    void cleanup() { ResetBalloonSeams(); }
 
     void theOffscreenDesktopOffersNeitherCapability() {
         QVERIFY(!RegQueryValueExProc);
@@ -79,19 +72,15 @@ private slots:
     }
 
     void aReadStatusFontComesConvertedWithTheColours() {
-        storedStatusFont = TLogFont{};
-        storedStatusFont.Height = -11;
-        std::memcpy(storedStatusFont.FaceName.data(), "Arial", 6);
-        RegQueryValueExProc = &ReadStoredStatusFont;
+        RegQueryValueExProc = &ReadArialStatusFont;
         HFONT font = nullptr;
         TColor background = -1, text = -1;
         GetSystemHintStyle(font, 96, background, text);
         QVERIFY(font);
-        QCOMPARE(font->LogFont().Height, 14);
+        QCOMPARE(font->LogFont().Height, 14);  // -11 at 96 pixels per inch
         QCOMPARE(QString::fromLatin1(font->LogFont().FaceName.data()), QStringLiteral("Arial"));
         QCOMPARE(background, ColorFromQColor(QApplication::palette().color(QPalette::ToolTipBase)));
         QCOMPARE(text, ColorFromQColor(QApplication::palette().color(QPalette::ToolTipText)));
-        delete font;
     }
 
     void withoutAStatusFontOnlyTheColoursAreWritten_data() {
@@ -111,7 +100,7 @@ private slots:
     }
 
     void aCanvasFontKeepsOnlyTheLatestHandle() {
-        RegQueryValueExProc = &ReadStoredStatusFont;
+        RegQueryValueExProc = &ReadArialStatusFont;
         const int before = TFontHandle::LiveCount();
         {
             TFont canvasFont;
@@ -119,7 +108,7 @@ private slots:
                 HFONT font = nullptr;
                 TColor background, text;
                 GetSystemHintStyle(font, 96, background, text);
-                canvasFont.SetHandle(font);
+                canvasFont.SetHandle(std::move(font));
                 QCOMPARE(TFontHandle::LiveCount(), before + 1);
             }
             canvasFont.Assign(*DefaultHintFont);
@@ -127,7 +116,7 @@ private slots:
             HFONT font = nullptr;
             TColor background, text;
             GetSystemHintStyle(font, 96, background, text);
-            canvasFont.SetHandle(font);
+            canvasFont.SetHandle(std::move(font));
         }
         QCOMPARE(TFontHandle::LiveCount(), before);
     }
@@ -143,5 +132,5 @@ private slots:
     }
 };
 
-TERNAVEL_APPLICATION_TEST_MAIN(TestSysHint, InitSysHint)
+TERNAVEL_APPLICATION_TEST_MAIN(TestSysHint, InitSysHint())
 #include "syshint_test.moc"

@@ -3,15 +3,21 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/form.h"
 #include "platform/glyph.h"
+#include "support/applicationtestmain.h"
+#include "support/nowindowshown.h"
 
 class TestBitBtn : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() {
+        SetModalHook(nullptr);
+        VerifyNoWindowShown();
+    }
+
     void kindsGiveCaptionGlyphAndRole_data() {
         QTest::addColumn<TBitBtn::TBitBtnKind>("kind");
         QTest::addColumn<QString>("caption");
@@ -45,7 +51,6 @@ private slots:
         (new TBitBtn(&form))->SetKind(TBitBtn::bkOK);
         SetModalHook([](TForm& shown) { QTest::keyClick(&shown, Qt::Key_Enter); });
         QCOMPARE(form.ShowModal(), int(mrOk));
-        SetModalHook(nullptr);
         QVERIFY(!form.isVisible());
     }
 
@@ -103,10 +108,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    TestBitBtn test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+TERNAVEL_APPLICATION_TEST_MAIN(TestBitBtn)
 #include "bitbtn_test.moc"

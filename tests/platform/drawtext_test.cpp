@@ -69,8 +69,7 @@ TEST_P(TextMeasure, BreaksAsWindowsWordBreakDoes) {
     const QFont font = TestFont();
     const QFontMetrics fm(font);
     const int limit = GetParam().limit * fm.horizontalAdvance("mm");
-    const Rect r = CalcTextRect(font, QString::fromUtf8(GetParam().text), {5, 7, static_cast<std::int16_t>(5 + limit), 7},
-                                DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    const Rect r = CalcTextRect(font, QString::fromUtf8(GetParam().text), MakeRect(5, 7, 5 + limit, 7), DT_WORDBREAK);
     EXPECT_EQ(r.left, 5);
     EXPECT_EQ(r.top, 7);
     EXPECT_EQ(r.Width(), fm.horizontalAdvance(QString::fromUtf8(GetParam().widest)));
@@ -96,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextMeasure, WithoutWordBreakOnlyLineBreaksBreak) {
     const QFont font = TestFont();
-    const Rect r = CalcTextRect(font, "mm mm\rm", {0, 0, 1, 0}, DT_CALCRECT | DT_NOPREFIX);
+    const Rect r = CalcTextRect(font, "mm mm\rm", {0, 0, 1, 0}, 0);
     EXPECT_EQ(r.Height(), 2 * QFontMetrics(font).height());
 }
 
@@ -104,7 +103,7 @@ TEST(TextDraw, DrawsInTheColorInsideTheRectangleOnly) {
     TBitmap b(60, 40);
     FillRect(b, {0, 0, 60, 40}, clWhite);
     const Rect rect{10, 10, 30, 30};
-    DrawText(b, TestFont(), clRed, "mmmmmmmm mm mm mm", rect, DT_WORDBREAK | DT_NOPREFIX);
+    DrawText(b, TestFont(), clRed, "mmmmmmmm mm mm mm", rect, DT_WORDBREAK);
     bool inked = false;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 60; ++x) {
@@ -129,7 +128,7 @@ TEST(TextDraw, FirstInkPixelAndLineAdvance) {
     const QFont font = TestFont();
     const int lineHeight = QFontMetrics(font).height();
     TBitmap b = White(60, 70);
-    DrawText(b, font, clBlack, "l\rl\nl", {10, 20, 50, 70}, DT_WORDBREAK | DT_NOPREFIX);
+    DrawText(b, font, clBlack, "l\rl\nl", {10, 20, 50, 70}, DT_WORDBREAK);
     for (int line = 0; line < 3; ++line) {
         const int top = 20 + line * lineHeight;
         const Rect ink = InkBox(b, top, top + lineHeight);
@@ -144,12 +143,12 @@ TEST(TextDraw, IntoItsMeasuredWidthKeepsItsLines) {
     const QFontMetrics fm(font);
     const QString text = QStringLiteral("mm mm mm mm");
     const Rect limit{10, 10, static_cast<std::int16_t>(10 + 3 * fm.horizontalAdvance("mm")), 10};
-    const Rect measured = CalcTextRect(font, text, limit, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    const Rect measured = CalcTextRect(font, text, limit, DT_WORDBREAK);
     EXPECT_EQ(measured.Width(), fm.horizontalAdvance("mm mm"));
     EXPECT_EQ(measured.Height(), 2 * fm.height());
-    EXPECT_EQ(CalcTextRect(font, text, measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX), measured);
+    EXPECT_EQ(CalcTextRect(font, text, measured, DT_WORDBREAK), measured);
     TBitmap b = White(90, 50);
-    DrawText(b, font, clBlack, text, measured, DT_WORDBREAK | DT_NOPREFIX);
+    DrawText(b, font, clBlack, text, measured, DT_WORDBREAK);
     ExpectLinesDrawn(b, measured, {"mm mm", "mm mm"});
 }
 
@@ -157,7 +156,7 @@ TEST(TextDraw, TheLastWordIsDrawn) {
     const QFont font = TestFont();
     const Rect rect{10, 10, static_cast<std::int16_t>(10 + 2 * QFontMetrics(font).horizontalAdvance("mm")), 60};
     TBitmap b = White(70, 70);
-    DrawText(b, font, clBlack, "mm mm m", rect, DT_WORDBREAK | DT_NOPREFIX);
+    DrawText(b, font, clBlack, "mm mm m", rect, DT_WORDBREAK);
     ExpectLinesDrawn(b, rect, {"mm", "mm m"});
 }
 

@@ -3,12 +3,12 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
-#include "platform/application.h"
 #include "platform/controlhint.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/formreader.h"
 #include "platform/label.h"
+#include "support/applicationtestmain.h"
 
 class TSample : public TForm {
     Q_OBJECT
@@ -118,10 +118,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    TestFormReader test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+TERNAVEL_APPLICATION_TEST_MAIN(TestFormReader)
 #include "formreader_test.moc"

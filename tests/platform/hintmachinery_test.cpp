@@ -9,6 +9,7 @@
 #include "platform/controlhint.h"
 #include "platform/hintwindow.h"
 #include "support/applicationtestmain.h"
+#include "support/nowindowshown.h"
 #include "support/restmouse.h"
 
 namespace {
@@ -52,7 +53,11 @@ private:
     QPointer<QObject> lastDue_;
 };
 
+enum class TDismissal { MouseLeaves, KeyPressed, Click };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TDismissal)
 
 class TestHintMachinery : public QObject {
     Q_OBJECT
@@ -62,6 +67,7 @@ private slots:
     void cleanup() {
         Application->CancelHint();
         QVERIFY(!qtToolTip_.Seen());
+        VerifyNoWindowShown();
     }
 
     void hintsStartOnWithThePaleYellowStandardWindow() {
@@ -119,22 +125,22 @@ private slots:
     }
 
     void theHintGoesAway_data() {
-        QTest::addColumn<int>("action");
-        QTest::newRow("mouse leaves the control") << 0;
-        QTest::newRow("key pressed") << 1;
-        QTest::newRow("click") << 2;
+        QTest::addColumn<TDismissal>("dismissal");
+        QTest::newRow("mouse leaves the control") << TDismissal::MouseLeaves;
+        QTest::newRow("key pressed") << TDismissal::KeyPressed;
+        QTest::newRow("click") << TDismissal::Click;
     }
     void theHintGoesAway() {
-        QFETCH(int, action);
+        QFETCH(TDismissal, dismissal);
         HintedForm hinted;
         QVERIFY(QTest::qWaitForWindowActive(&hinted.form));
         RestMouseOver(&hinted.first);
         THintWindow* window = Application->HintWindow();
         QTRY_VERIFY(window->isVisible());
-        switch (action) {
-        case 0: QTest::mouseMove(&hinted.second, hinted.second.rect().center()); break;
-        case 1: QTest::keyClick(&hinted.first, Qt::Key_A); break;
-        default: QTest::mouseClick(&hinted.first, Qt::LeftButton); break;
+        switch (dismissal) {
+        case TDismissal::MouseLeaves: QTest::mouseMove(&hinted.second, hinted.second.rect().center()); break;
+        case TDismissal::KeyPressed: QTest::keyClick(&hinted.first, Qt::Key_A); break;
+        case TDismissal::Click: QTest::mouseClick(&hinted.first, Qt::LeftButton); break;
         }
         QTRY_VERIFY(!window->isVisible());
     }
@@ -143,9 +149,5 @@ private:
     QtToolTipSpy qtToolTip_;
 };
 
-namespace {
-void NoStartUp() {}
-}  // namespace
-
-TERNAVEL_APPLICATION_TEST_MAIN(TestHintMachinery, NoStartUp)
+TERNAVEL_APPLICATION_TEST_MAIN(TestHintMachinery)
 #include "hintmachinery_test.moc"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "namedrow.h"
+
 namespace {
 
 constexpr std::uint32_t kRed = 0xFFFF0000;
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Rops, BitBltOps,
                          testing::Values(BltCase{"SrcCopy", SRCCOPY, 0xFF00FF11},
                                          BltCase{"SrcPaint", SRCPAINT, 0xFF0FFF33},
                                          BltCase{"SrcAnd", SRCAND, 0xFF000F11}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 TEST(RasterOps, BitBltClipsBothBitmapsTogether) {
     TBitmap dst = Filled(4, 1, 0xFF000000);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A path of its own in the temporary folder, which other runs of these tests
+// on the machine share.
+fs::path PrivateTempPath(std::string_view name) {
+    return fs::path(testing::TempDir()) / ("ternavel-convert-" + std::to_string(getpid()) + "-" + std::string(name));
+}
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -44,7 +51,7 @@ struct ToolRow {
 class TernavelConvert : public testing::TestWithParam<ToolRow> {
 protected:
     void SetUp() override {
-        folder_ = fs::path(testing::TempDir()) / ("ternavel-convert-" + std::string(GetParam().name));
+        folder_ = PrivateTempPath(GetParam().name);
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "folder");
         Write(folder_ / "a.txt", "45 67 89 01\n");
@@ -115,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(BadUsage, TernavelConvert, testing::Values(
     RowName{});
 
 TEST(TernavelConvertHelp, ExplainsInFrenchAndConvertsNothing) {
-    const fs::path out = fs::path(testing::TempDir()) / "ternavel-convert-help";
+    const fs::path out = PrivateTempPath("help");
     const std::string command = std::string(TERNAVEL_CONVERT) + " --help </dev/null >" + out.string();
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string help = ReadAll(out);

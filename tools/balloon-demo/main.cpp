@@ -8,7 +8,10 @@
 #include "balloon/balloonpaint.h"
 #include "balloon/balloonsize.h"
 #include "balloon/shadepattern.h"
+#include "platform/application.h"
 #include "platform/exitprocs.h"
+
+using namespace BalloonTypes;
 
 namespace {
 
@@ -44,7 +47,7 @@ void PaintCell(QImage& picture, int cell) {
     look.ShadowStyle = (cell / 4) % 2 ? ssSolid : ssShaded;
     look.Corner = static_cast<TBalloonPosition>(cell % 4);
     look.ShadowDepth = 8;
-    look.FillColor = 0x0080FFFF;
+    look.FillColor = kDefaultHintColor;
     look.FrameColor = clBlack;
     look.Font = QFont("DejaVu Sans");
     look.Font.setPixelSize(12);

@@ -1,0 +1,9 @@
+#include "balloonunits.h"
+
+#include "shadepattern.h"
+#include "syshint.h"
+
+void StartBalloonUnits() {
+    InitSysHint();
+    CreateShadePattern();
+}

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix, stripped as a package build does, and
+# checks what a desktop and a distribution find there: exactly the program's
+# files, an entry and metainfo that agree with each other and with the icons,
+# the version everywhere it is shown.
+# Usage: installedtree_test.sh BUILD_DIR SOURCE_DIR APP_ID VERSION VERSION_STRING
+set -euo pipefail
+build=$1 source=$2 id=$3 version=$4 shown=$5
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" --strip > /dev/null
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+expected=(bin/ternavel share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+          share/man/man1/ternavel.1 share/icons/hicolor/scalable/apps/$id.svg)
+for size in 16 22 24 32 48 64 128 256; do
+    expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
+done
+# The batch converter comes with its manual page; until that page is in the
+# source tree, the converter is not installed and its checks wait.
+converter=false
+if [ -f "$source/tools/ternavel-convert.1" ]; then
+    converter=true
+    expected+=(bin/ternavel-convert share/man/man1/ternavel-convert.1)
+else
+    echo "NOTE: no tools/ternavel-convert.1 in the source tree: converter checks skipped"
+fi
+
+installed=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+if [ "$installed" != "$wanted" ]; then
+    fail "installed files differ from the expected ones:"
+    diff <(echo "$wanted") <(echo "$installed") || true
+fi
+
+for size in 16 22 24 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+    if [ -f "$icon" ] && [ "$(identify -format %wx%h "$icon")" != "${size}x${size}" ]; then
+        fail "the ${size}x${size} icon is $(identify -format %wx%h "$icon")"
+    fi
+done
+
+entry=$prefix/share/applications/$id.desktop
+command_line=$(sed -n 's/^Exec=//p' "$entry")
+[ -x "$prefix/bin/${command_line%% *}" ] || fail "the entry runs '$command_line', which is not installed"
+[ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "the entry's icon is not $id"
+
+# The metainfo against its entry and icons, as a software centre reads them.
+appstreamcli validate-tree --pedantic --strict --no-net "$prefix" || fail "appstreamcli validate-tree"
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$metainfo" ||
+    fail "the metainfo's release is not $version with a date"
+# Its screenshot is the source tree's, at the size it states.
+size=$(identify -format 'width="%w" height="%h"' "$source/app/desktop/screenshot.png")
+grep -q "<image type=\"source\" $size>.*/screenshot.png</image>" "$metainfo" ||
+    fail "the metainfo's screenshot is not app/desktop/screenshot.png, $size"
+
+# The version data survive stripping, for file tools to read.
+objcopy -O binary --only-section=.ternavel_version "$prefix/bin/ternavel" "$work/versiondata"
+grep -qxF "FileVersion=$version" "$work/versiondata" || fail "no FileVersion=$version in the binary"
+grep -qxF "FileVersionString=$shown" "$work/versiondata" || fail "no FileVersionString=$shown in the binary"
+
+for page in "$prefix"/share/man/man1/*.1; do
+    grep '^\.TH ' "$page" | grep -qF -e "$version" -e "$shown" ||
+        fail "$(basename "$page") does not name version $version"
+done
+
+if $converter; then
+    first=$("$prefix/bin/ternavel-convert" --version 2>&1 | head -n 1) || true
+    case $first in
+        *"$version"* | *"$shown"*) ;;
+        *) fail "ternavel-convert --version says '$first'" ;;
+    esac
+fi
+[ "$failures" = 0 ]
