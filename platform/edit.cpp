@@ -1,7 +1,12 @@
 #include "edit.h"
 
+#include <QEvent>
+
+#include "contrast.h"
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
+    KeepDisabledTextReadable();
 }
 
 void TEdit::SetText(const QString& text) {
@@ -13,4 +18,21 @@ void TEdit::SetText(const QString& text) {
 void TEdit::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     if (autoSize_) resize(width(), sizeHint().height());
+}
+
+void TEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) KeepDisabledTextReadable();
+}
+
+// Styles grey disabled text to near the background; darken it only as far as
+// reading needs, so that the box still looks disabled.
+void TEdit::KeepDisabledTextReadable() {
+    QPalette shown = palette();
+    const QColor greyed = shown.color(QPalette::Disabled, QPalette::Text);
+    const QColor readable = ReadableColor(greyed, shown.color(QPalette::Disabled, QPalette::Base),
+                                          shown.color(QPalette::Active, QPalette::Text));
+    if (readable == greyed) return;
+    shown.setColor(QPalette::Disabled, QPalette::Text, readable);
+    setPalette(shown);
 }

@@ -3,7 +3,8 @@
 // by the user (typing, deleting, cutting, pasting, undoing) or by the program.
 // Text set by the program shows from its start, as a new text does in the
 // window system's edit boxes. A disabled box takes neither the focus nor
-// input. With AutoSize off its height stays as designed.
+// input, and its greyed text stays readable (a contrast of at least 4.5:1).
+// With AutoSize off its height stays as designed.
 #include <QLineEdit>
 
 class TEdit : public QLineEdit {
@@ -23,6 +24,11 @@ public:
 signals:
     void OnChange(QObject* sender);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void KeepDisabledTextReadable();
+
     bool autoSize_ = true;
 };

@@ -12,6 +12,7 @@
 #include "balloon/balloonhintwindow.h"
 #include "balloon/syshint.h"
 #include "platform/application.h"
+#include "platform/contrast.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
 #include "support/nohintleft.h"
@@ -66,6 +67,19 @@ QString VisibleText(QLineEdit* box) {
     const int first = box->cursorPositionAt(QPoint(inside.left() + 1, inside.center().y()));
     const int last = box->cursorPositionAt(QPoint(inside.right() - 1, inside.center().y()));
     return box->text().mid(first, last - first);
+}
+
+// The contrast of the darkest pixel of a box's inside with its background,
+// taken at the inside's right end, where the text does not reach.
+double InkContrast(QWidget* box) {
+    const QImage shot = box->grab().toImage();
+    const QRect inside = box->contentsRect().adjusted(2, 2, -2, -2);
+    const QColor background = shot.pixelColor(inside.right(), inside.center().y());
+    QColor ink = background;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(shot.pixel(x, y)) < qGray(ink.rgb())) ink = shot.pixelColor(x, y);
+    return ContrastRatio(ink, background);
 }
 
 enum class TChoosing { ByMouse, ByArrowKeys };
@@ -176,6 +190,13 @@ private slots:
         QTest::keyClicks(Principale->Ancien, QStringLiteral("99"));
         const QString visible = VisibleText(Principale->Nouveau);
         QVERIFY2(visible.startsWith(QStringLiteral("Le numéro")), qPrintable(visible));
+    }
+
+    void nouveauIsReadable() {
+        QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
+        QVERIFY(!Principale->Nouveau->isEnabled());
+        const double contrast = InkContrast(Principale->Nouveau);
+        QVERIFY2(contrast >= kReadableContrast, qPrintable(QString::number(contrast)));
     }
 
     void switchingTheOriginRecomputesAtOnce_data() {
