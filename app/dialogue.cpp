@@ -2,13 +2,17 @@
 
 #include "about.h"
 #include "ansitext.h"
+#include "numbercopy.h"
 #include "renumber/origin.h"
 #include "renumber/pipeline.h"
 
 TPrincipale* Principale = nullptr;
 std::uint8_t Origin = 0;
 
-TPrincipale::TPrincipale(QObject* owner) : TForm(owner) { Load(QStringLiteral(":/app/principale.ui")); }
+TPrincipale::TPrincipale(QObject* owner) : TForm(owner) {
+    Load(QStringLiteral(":/app/principale.ui"));
+    OfferNumberCopy(*this);
+}
 
 void TPrincipale::ConversionClick(QObject*) {
     const std::string typed = AnsiFromQString(Ancien->text());

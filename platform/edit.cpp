@@ -1,6 +1,6 @@
 #include "edit.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 
 #include "contrast.h"
 
@@ -18,6 +18,16 @@ void TEdit::SetText(const QString& text) {
 void TEdit::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     if (autoSize_) resize(width(), sizeHint().height());
+}
+
+bool TEdit::event(QEvent* event) {
+    // Qt's edit box claims the copy keys even with nothing to copy.
+    if (event->type() == QEvent::ShortcutOverride && !hasSelectedText() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void TEdit::changeEvent(QEvent* event) {

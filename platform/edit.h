@@ -4,7 +4,8 @@
 // Text set by the program shows from its start, as a new text does in the
 // window system's edit boxes. A disabled box takes neither the focus nor
 // input, and its greyed text stays readable (a contrast of at least 4.5:1).
-// With AutoSize off its height stays as designed.
+// Copying with nothing selected is left to the window's shortcuts. With
+// AutoSize off its height stays as designed.
 #include <QLineEdit>
 
 class TEdit : public QLineEdit {
@@ -25,6 +26,7 @@ signals:
     void OnChange(QObject* sender);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -1,6 +1,7 @@
 // The main window and the About box, driven as a user would.
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QRadioButton>
 #include <QToolTip>
 #include <QtTest>
@@ -83,6 +84,28 @@ double InkContrast(QWidget* box) {
 }
 
 enum class TChoosing { ByMouse, ByArrowKeys };
+
+// What a context menu offered (each item's text, and whether it was enabled)
+// when the window got a right click at `at`; the menu's first item is chosen
+// when it is enabled.
+QStringList RightClickMenu(QWidget* window, const QPoint& at) {
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions())
+            offered << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+        QAction* first = menu->actions().value(0);
+        if (first && first->isEnabled())
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
+        else
+            menu->close();
+    });
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+    // The offscreen platform gives the activation back to no window.
+    window->activateWindow();
+    return offered;
+}
 
 }  // namespace
 
@@ -197,6 +220,54 @@ private slots:
         QVERIFY(!Principale->Nouveau->isEnabled());
         const double contrast = InkContrast(Principale->Nouveau);
         QVERIFY2(contrast >= kReadableContrast, qPrintable(QString::number(contrast)));
+    }
+
+    void ctrlCCopiesTheShownNumber_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("copied");
+        const QString untouched = QStringLiteral("untouched");
+        QTest::newRow("Ancien, nothing selected") << "45 67 89 01" << false << "Ancien" << kProvinceNumber;
+        QTest::newRow("Ancien, its text selected") << "45 67 89 01" << true << "Ancien" << "45 67 89 01";
+        QTest::newRow("Fermer focused") << "45 67 89 01" << false << "Fermer" << kProvinceNumber;
+        QTest::newRow("the message is no number") << "99" << false << "Ancien" << untouched;
+        QTest::newRow("an empty box") << "" << false << "Ancien" << untouched;
+    }
+    void ctrlCCopiesTheShownNumber() {
+        QFETCH(QString, typed);
+        QFETCH(bool, selected);
+        QFETCH(QString, focus);
+        QFETCH(QString, copied);
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        QTest::keyClicks(Principale->Ancien, typed);
+        if (selected) Principale->Ancien->selectAll();
+        Principale->findChild<QWidget*>(focus)->setFocus();
+        QTest::keyClick(Principale->windowHandle(), Qt::Key_C, Qt::ControlModifier);  // through the shortcut map
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
+    void theWindowsMenuCopiesTheShownNumber_data() {
+        QTest::addColumn<QString>("over");
+        QTest::newRow("Nouveau, disabled") << "Nouveau";
+        QTest::newRow("Label2") << "Label2";
+        QTest::newRow("the bevel") << "Encadre";
+    }
+    void theWindowsMenuCopiesTheShownNumber() {
+        QFETCH(QString, over);
+        const QWidget* target = Principale->findChild<QWidget*>(over);
+        // The bevel lies under the other controls: its top-left inner corner.
+        const QPoint at = over == u"Encadre" ? target->geometry().topLeft() + QPoint(3, 3)
+                                             : target->geometry().center();
+        const QString menuItem = QStringLiteral("Copier le nouveau numéro");
+        QCOMPARE(RightClickMenu(Principale, at), QStringList{menuItem + QStringLiteral(" (disabled)")});
+        QVERIFY(QTest::qWaitForWindowActive(Principale));
+
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
+        QCOMPARE(RightClickMenu(Principale, at), QStringList{menuItem});
+        QVERIFY(QTest::qWaitForWindowActive(Principale));
+        QCOMPARE(QApplication::clipboard()->text(), kProvinceNumber);
     }
 
     void switchingTheOriginRecomputesAtOnce_data() {
