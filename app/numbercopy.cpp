@@ -20,6 +20,7 @@ void OfferNumberCopy(TPrincipale& form) {
     TEdit* nouveau = form.Nouveau;
     auto* copy = new QAction(QStringLiteral("Copier le nouveau numéro"), &form);
     copy->setShortcuts(QKeySequence::Copy);
+    copy->setShortcutVisibleInContextMenu(true);
     copy->setEnabled(false);
     QObject::connect(copy, &QAction::triggered, nouveau,
                      [nouveau] { QGuiApplication::clipboard()->setText(nouveau->text()); });
