@@ -3,6 +3,7 @@
 #include "about.h"
 #include "ansitext.h"
 #include "numbercopy.h"
+#include "resultannouncement.h"
 #include "renumber/origin.h"
 #include "renumber/pipeline.h"
 
@@ -12,6 +13,7 @@ std::uint8_t Origin = 0;
 TPrincipale::TPrincipale(QObject* owner) : TForm(owner) {
     Load(QStringLiteral(":/app/principale.ui"));
     OfferNumberCopy(*this);
+    AnnounceResult(*this);
 }
 
 void TPrincipale::ConversionClick(QObject*) {

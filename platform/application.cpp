@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "accessibility.h"
 #include "dib.h"
 #include "hintmachinery.h"
 
@@ -20,6 +21,7 @@ TApplication::TApplication(int& argc, char** argv) : qapp_(new QApplication(argc
     const QImage icon = LoadIconFile(kMainIcon);
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     hints_ = new THintMachinery(this);
+    InstallAccessibility();
 }
 
 TApplication::~TApplication() {
@@ -31,6 +33,7 @@ TApplication::~TApplication() {
     }
     delete hints_;
     hints_ = nullptr;
+    RemoveAccessibility();
     Application = nullptr;
     delete qapp_;
 }
