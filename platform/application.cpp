@@ -12,14 +12,27 @@
 TApplication* Application = nullptr;
 
 namespace {
-// The program's icon, when its resources carry one.
-constexpr const char* kMainIcon = ":/MAINICON";
+// The program's icon, when its resources carry one, and the same drawn for a
+// device pixel ratio of 2.
+constexpr const char* kMainIcons[] = {":/MAINICON", ":/MAINICON@2x"};
+
+// Qt scales windows only by whole device pixel ratios; the forms' own scaling
+// takes the rest, so that a designed pixel never falls between device pixels.
+QApplication* NewQApplication(int& argc, char** argv) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    return new QApplication(argc, argv);
+}
+
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : qapp_(new QApplication(argc, argv)) {
+TApplication::TApplication(int& argc, char** argv) : qapp_(NewQApplication(argc, argv)) {
     Application = this;
-    const QImage icon = LoadIconFile(kMainIcon);
-    if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    QIcon icon;
+    for (const char* path : kMainIcons) {
+        const QImage image = LoadIconFile(QString::fromLatin1(path));
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
     hints_ = new THintMachinery(this);
     InstallAccessibility();
 }

@@ -11,6 +11,7 @@
 #include "application.h"
 #include "bitbtn.h"
 #include "formreader.h"
+#include "frameextents.h"
 
 namespace {
 TModalHook modalHook = nullptr;
@@ -75,8 +76,15 @@ void TForm::PlaceOnFirstShow() {
     if (position_ != poScreenCenter) return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
+    // The frame is centred where a window manager draws one, the client area
+    // where none does; the window is placed before it is mapped, so it never
+    // jumps.
+    const QMargins frame = FrameExtents(*this);
+    const QSize outer = size().grownBy(frame);
     const QRect area = screen->geometry();
-    move(std::max(0, area.x() + (area.width() - width()) / 2), std::max(0, area.y() + (area.height() - height()) / 2));
+    const QPoint frameAt(std::max(0, area.x() + (area.width() - outer.width()) / 2),
+                         std::max(0, area.y() + (area.height() - outer.height()) / 2));
+    setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -1,7 +1,6 @@
 #include "formreader.h"
 
 #include <QFile>
-#include <QImage>
 #include <QMetaProperty>
 #include <QRect>
 #include <QXmlStreamReader>
@@ -14,9 +13,9 @@
 #include "componentregistry.h"
 #include "controlfont.h"
 #include "controlhint.h"
-#include "dib.h"
 #include "font.h"
 #include "form.h"
+#include "picture.h"
 
 namespace {
 
@@ -128,7 +127,7 @@ private:
             const QString text = xml_.readElementText();
             if (type == u"number") result.value = text.toInt();
             else if (type == u"bool") result.value = text == u"true";
-            else if (type == u"pixmap") result.value = LoadBitmapFile(text);
+            else if (type == u"pixmap") result.value = QVariant::fromValue(LoadPicture(text));
             else result.value = text;
             if (type == u"cstring") result.kind = TValueKind::Reference;
             if (type == u"slot") result.kind = TValueKind::Handler;

@@ -3,6 +3,9 @@
 // 120 pixels per inch; a form read on a screen of another resolution has its
 // positions, sizes and font heights multiplied by ScreenPixelsPerInch / 120,
 // each value rounded to the nearest pixel.
+#include <QRect>
+#include <QtGlobal>
+
 constexpr int kDesignPixelsPerInch = 120;
 // A point is 1/72 inch.
 constexpr int kPointsPerInch = 72;
@@ -24,3 +27,9 @@ public:
 private:
     int ppi_;
 };
+
+// The device pixels of a one-pixel line at a device pixel ratio: its whole
+// part, at least one.
+int LinePixels(qreal devicePixelRatio);
+// A rectangle of logical pixels in device pixels, each edge to the nearest.
+QRect ToDevicePixels(const QRect& logical, qreal devicePixelRatio);
