@@ -1,6 +1,8 @@
 #include "edit.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "contrast.h"
 
@@ -9,10 +11,37 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     KeepDisabledTextReadable();
 }
 
+namespace {
+constexpr int kNarrowestStretch = 80;
+constexpr int kStretchStep = 5;
+constexpr int kInnerMargin = 2;  // Qt's, between the contents and the text
+}  // namespace
+
 void TEdit::SetText(const QString& text) {
+    CondenseToFit(text);
     setText(text);
     // Qt leaves the cursor at the end, which scrolls a long text's start away.
     setCursorPosition(0);
+}
+
+// Step by step, since a face may have condensed variants of its own whose
+// widths do not follow the stretch.
+void TEdit::CondenseToFit(const QString& text) {
+    QFont shown = font();
+    shown.setStretch(QFont::AnyStretch);
+    const int room = TextRoom();
+    for (int stretch = QFont::Unstretched - kStretchStep;
+         stretch >= kNarrowestStretch && QFontMetrics(shown).horizontalAdvance(text) > room; stretch -= kStretchStep)
+        shown.setStretch(stretch);
+    if (shown.stretch() != font().stretch()) setFont(shown);
+}
+
+int TEdit::TextRoom() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    // One pixel more for the text cursor's place at the end.
+    return contents.marginsRemoved(textMargins()).width() - 2 * kInnerMargin - 1;
 }
 
 void TEdit::SetAutoSize(bool autoSize) {

@@ -2,7 +2,8 @@
 // A one-line edit box. OnChange fires after every change of its text, made
 // by the user (typing, deleting, cutting, pasting, undoing) or by the program.
 // Text set by the program shows from its start, as a new text does in the
-// window system's edit boxes. A disabled box takes neither the focus nor
+// window system's edit boxes; one wider than the box is drawn condensed, down
+// to 80 % of its width, so that it shows whole where it can. A disabled box takes neither the focus nor
 // input, and its greyed text stays readable (a contrast of at least 4.5:1).
 // Copying with nothing selected is left to the window's shortcuts. With
 // AutoSize off its height stays as designed.
@@ -30,6 +31,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void CondenseToFit(const QString& text);
+    int TextRoom() const;
     void KeepDisabledTextReadable();
 
     bool autoSize_ = true;

@@ -18,6 +18,7 @@
 #include "platform/hintwindow.h"
 #include "support/nohintleft.h"
 #include "support/restmouse.h"
+#include "support/visibletext.h"
 #include "support/writtenproperties.h"
 
 using namespace BalloonTypes;
@@ -61,14 +62,6 @@ protected:
 private:
     QLineEdit* box_;
 };
-
-// The part of a box's text that lies between its left and right edges.
-QString VisibleText(QLineEdit* box) {
-    const QRect inside = box->contentsRect();
-    const int first = box->cursorPositionAt(QPoint(inside.left() + 1, inside.center().y()));
-    const int last = box->cursorPositionAt(QPoint(inside.right() - 1, inside.center().y()));
-    return box->text().mid(first, last - first);
-}
 
 // The contrast of the darkest pixel of a box's inside with its background,
 // taken at the inside's right end, where the text does not reach.
@@ -209,10 +202,9 @@ private slots:
         QCOMPARE(watch.painted, QStringList{shown});
     }
 
-    void nouveauShowsTheStartOfTheMessage() {
+    void nouveauShowsTheWholeMessage() {
         QTest::keyClicks(Principale->Ancien, QStringLiteral("99"));
-        const QString visible = VisibleText(Principale->Nouveau);
-        QVERIFY2(visible.startsWith(QStringLiteral("Le numéro")), qPrintable(visible));
+        QCOMPARE(VisibleText(Principale->Nouveau), kUnrecognised);
     }
 
     void nouveauIsReadable() {
