@@ -14,9 +14,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
+
+#include "platform/xcbreply.h"
 
 namespace {
 
@@ -24,18 +24,6 @@ volatile std::sig_atomic_t stopping = 0;
 void Stop(int) { stopping = 1; }
 
 using Clock = std::chrono::steady_clock;
-
-struct TFree {
-    void operator()(void* p) const { std::free(p); }
-};
-template <class T>
-using TReply = std::unique_ptr<T, TFree>;
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    const TReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 struct TWatch {
     xcb_connection_t* c;
@@ -62,7 +50,7 @@ struct TWatch {
         pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
         while (!stopping) {
             while (xcb_generic_event_t* raw = xcb_poll_for_event(c)) {
-                const TReply<xcb_generic_event_t> event(raw);
+                const TXcbReply<xcb_generic_event_t> event(raw);
                 if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) continue;
                 const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(raw);
                 if (message->data.data32[0] == ping && message->data.data32[1] == serial) return true;
@@ -103,7 +91,7 @@ int main(int argc, char** argv) {
     // Answers come back to the root window, sent for its structure events.
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-    const TWatch watch{c, window, Atom(c, "WM_PROTOCOLS"), Atom(c, "_NET_WM_PING")};
+    const TWatch watch{c, window, XcbAtom(c, "WM_PROTOCOLS"), XcbAtom(c, "_NET_WM_PING")};
 
     std::vector<long> latencies;
     int status = 0;

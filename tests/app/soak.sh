@@ -36,6 +36,16 @@ resident() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$program/sta
 
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 
+# Sets id to the window named $1 once it is mapped, or fails with $2.
+await_window() {
+    tries=0
+    until id=$(visible "$1") && [ -n "$id" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 100 ] || fail "$2"
+        sleep 0.1
+    done
+}
+
 openbox --sm-disable >"$out/openbox.log" 2>&1 &
 wm=$!
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.1; done
@@ -48,12 +58,8 @@ awk 'BEGIN { s = "01 23-45.67/89 abc é€ 0145678901 "; t = ""; while (length(t
 
 QT_QPA_PLATFORM=xcb "$ternavel" >"$out/ternavel.log" 2>&1 &
 program=$!
-tries=0
-until main=$(visible '^Ternavel$') && [ -n "$main" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || fail "no main window"
-    sleep 0.1
-done
+await_window '^Ternavel$' "no main window"
+main=$id
 sleep 0.5
 "$pingwatch" "$main" 500 10000 >"$out/pingwatch.log" 2>&1 &
 watch=$!
@@ -163,12 +169,8 @@ tab_walk() {
 
 about_box() {
     click_at $APROPOS
-    tries=0
-    until about=$(visible '^A propos$') && [ -n "$about" ]; do
-        tries=$((tries + 1))
-        [ "$tries" -lt 50 ] || fail "A propos... opened no About box"
-        sleep 0.1
-    done
+    await_window '^A propos$' "A propos... opened no About box"
+    about=$id
     rand 4
     n=$((r + 1))
     while [ "$n" -gt 0 ]; do
