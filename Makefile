@@ -2,7 +2,7 @@
 # install the missing packages, configure, build. A second run does nothing more.
 
 PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-14-dev \
-            qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev \
+            qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev \
             libgtest-dev libgmock-dev libbenchmark-dev libphonenumber-dev libprotobuf-dev \
             xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox dbus at-spi2-core xclip \
             desktop-file-utils appstream groff-base \
@@ -65,6 +65,8 @@ fuzz: build/fuzz/build.ninja
 	cmake --build --preset fuzz
 	./build/fuzz/tests/renumber/fuzz/fuzz_pipeline -max_total_time=$${FUZZ_SECONDS:-60} \
 	    -max_len=64 tests/renumber/fuzz/corpus
+	for t in vcard csv text; do mkdir -p build/fuzz/corpus/$$t && ./build/fuzz/tests/tools/fuzz/fuzz_$$t \
+	    -max_total_time=$${FUZZ_SECONDS:-60} -max_len=4096 build/fuzz/corpus/$$t tests/tools/fuzz/corpus/$$t || exit 1; done
 
 bench: build/release/build.ninja
 	cmake --build --preset release

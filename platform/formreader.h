@@ -13,6 +13,9 @@
 // underline, strikeout) is a TFont, copied by a component's Font property.
 // Positions, sizes and the pixel heights of controls' fonts are scaled from
 // the design resolution to the form's. TabOrder values order the focus chain.
+// An enumerated property takes only one of its values (<enum> by name or
+// number, <number>), and a number must fit a property narrower than int: the
+// description is refused otherwise, naming the value and the property.
 #include <QString>
 
 class TForm;

@@ -8,6 +8,7 @@
 #include "balloon/background.h"
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
+#include "balloon/balloonsize.h"
 #include "balloon/balloonunits.h"
 #include "balloon/desktop.h"
 #include "balloon/hinthook.h"
@@ -26,11 +27,14 @@ using namespace BalloonTypes;
 
 namespace {
 
-const QRgb kBackground = qRgb(0, 128, 255);
+// The screen beneath a balloon: it differs from pixel to pixel along both
+// axes, and is never black, the hint colour or the frame.
+QRgb ScreenPixel(int x, int y) { return qRgb(0, 64 + (x & 127), 128 + (y & 127)); }
 
 TBitmap KnownBackground(const QRect& r) {
     TBitmap background(r.width(), r.height());
-    background.Image().fill(kBackground);
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) background.Scanline(y)[x] = ScreenPixel(r.x() + x, r.y() + y);
     return background;
 }
 
@@ -121,6 +125,10 @@ private slots:
             << one << bpAboveLeft << QRect(1024, 0, 640, 480)
             << std::function([](QSize) { return QPoint(1030, 100); }) << bpAboveRight
             << std::function([](QSize s, QPoint p) { return p - QPoint(0, s.height()); });
+        QTest::newRow("a narrow screen right of the first bounds the size by its own room")
+            << QStringLiteral("Tapez l'ancien numéro à huit chiffres") << bpBelowLeft << QRect(1024, 0, 200, 480)
+            << std::function([](QSize) { return QPoint(1124, 100); }) << bpBelowLeft
+            << std::function([](QSize s, QPoint p) { return p - QPoint(s.width(), 0); });
     }
     void theBalloonLiesAtTheCursorAndFlipsAtTheScreensEdges() {
         QFETCH(QString, caption);
@@ -138,26 +146,41 @@ private slots:
         desktop_.cursor = PointFromQPoint(p);
         Window()->ActivateHint(QRect(), caption);
         QCOMPARE(Window()->size(), size);
+        QCOMPARE(size, MeasuredSize());
         QCOMPARE(Window()->Corner(), corner);
         QCOMPARE(Window()->pos(), topLeft(size, p));
         QVERIFY(Window()->isVisible());
         Application->CancelHint();
     }
 
-    void aHeldButtonWithNoShowMouseDownCancelsAndChangesNothing() {
-        hint_->SetOperation(boNoShowMouseDown);
+    void aHeldButtonStopsTheHintOnlyWithNoShowMouseDown_data() {
+        QTest::addColumn<TBalloonOperation>("operation");
+        QTest::addColumn<bool>("shownBefore");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no-show-mouse-down: nothing shown, the caption kept") << boNoShowMouseDown << false << false;
+        QTest::newRow("no-show-mouse-down: the balloon shown goes") << boNoShowMouseDown << true << false;
+        QTest::newRow("regions: shown") << boUseRegions << false << true;
+        QTest::newRow("default: shown") << boDefault << false << true;
+    }
+    void aHeldButtonStopsTheHintOnlyWithNoShowMouseDown() {
+        QFETCH(TBalloonOperation, operation);
+        QFETCH(bool, shownBefore);
+        QFETCH(bool, shown);
+        hint_->SetOperation(operation);
         Window()->ActivateHint(QRect(), QStringLiteral("avant"));
-        Application->CancelHint();
+        if (!shownBefore) Application->CancelHint();
         desktop_.held = {TMouseButton::Left};
         Window()->ActivateHint(QRect(), QStringLiteral("après"));
-        QCOMPARE(Window()->Caption(), QStringLiteral("avant"));
-        QVERIFY(!Window()->isVisible());
-        QVERIFY(!HookHandle);
+        QCOMPARE(Window()->Caption(), shown ? QStringLiteral("après") : QStringLiteral("avant"));
+        QCOMPARE(Window()->isVisible(), shown);
+        if (!shown) QVERIFY(!HookHandle);
+        Application->CancelHint();
     }
 
     void regionsClipToTheBalloonAndItsShadowWithoutAHook_data() {
         QTest::addColumn<int>("depth");
         QTest::newRow("shadow 8: balloon and shadow") << 8;
+        QTest::newRow("shadow 1: balloon and shadow") << 1;
         QTest::newRow("no shadow: the balloon alone") << 0;
     }
     void regionsClipToTheBalloonAndItsShadowWithoutAHook() {
@@ -218,38 +241,52 @@ private slots:
         QTest::addColumn<THintStyle>("style");
         QTest::addColumn<TRegQueryValueExProc>("reader");
         QTest::addColumn<QString>("face");
+        QTest::addColumn<TColor>("text");
         QTest::addColumn<TColor>("fill");
         QTest::addColumn<TColor>("frame");
-        const TColor tooltip = ColorFromQColor(QApplication::palette().color(QPalette::ToolTipBase));
-        QTest::newRow("default ignores the component") << hsDefault << &ReadArialStatusFont
-                                                       << QStringLiteral("MS Sans Serif") << Application->HintColor()
-                                                       << clWindowFrame;
-        QTest::newRow("custom takes the component's") << hsCustom << &ReadArialStatusFont << QStringLiteral("Courier")
-                                                      << clRed << clBlue;
-        QTest::newRow("system with a status font") << hsSystem << &ReadArialStatusFont << QStringLiteral("Arial")
-                                                   << tooltip << clWindowFrame;
+        const QPalette palette = QApplication::palette();
+        const TColor tooltip = ColorFromQColor(palette.color(QPalette::ToolTipBase));
+        const TColor tooltipText = ColorFromQColor(palette.color(QPalette::ToolTipText));
+        QTest::newRow("default ignores the component")
+            << hsDefault << &ReadArialStatusFont << QStringLiteral("MS Sans Serif") << clWindowText
+            << Application->HintColor() << clWindowFrame;
+        QTest::newRow("custom takes the component's")
+            << hsCustom << &ReadArialStatusFont << QStringLiteral("Courier") << clGreen << clRed << clBlue;
+        QTest::newRow("system with a status font")
+            << hsSystem << &ReadArialStatusFont << QStringLiteral("Arial") << tooltipText << tooltip << clWindowFrame;
         QTest::newRow("system without one keeps the font, sets the colours")
-            << hsSystem << &ReadNoStatusFont << QStringLiteral("Previous") << tooltip << clWindowFrame;
+            << hsSystem << &ReadNoStatusFont << QStringLiteral("Previous") << tooltipText << tooltip << clWindowFrame;
+        LookUpCapabilities();
+        QTest::newRow("system on the offscreen desktop keeps the font, sets the colours")
+            << hsSystem << RegQueryValueExProc << QStringLiteral("Previous") << tooltipText << tooltip
+            << clWindowFrame;
     }
+    // The window is sized in the font it then shows.
     void styleChoosesFontAndColours() {
         QFETCH(THintStyle, style);
         QFETCH(TRegQueryValueExProc, reader);
         QFETCH(QString, face);
+        QFETCH(TColor, text);
         QFETCH(TColor, fill);
         QFETCH(TColor, frame);
         TFont courier;
         courier.SetName(QStringLiteral("Courier"));
         courier.SetSize(20);
+        courier.SetColor(clGreen);
         hint_->SetFont(&courier);
         hint_->SetColor(clRed);
         hint_->SetBorderColor(clBlue);
-        hint_->SetStyle(style);
         RegQueryValueExProc = reader;
+        hint_->SetStyle(style);
         Window()->CanvasFont().SetName(QStringLiteral("Previous"));
+        Window()->CanvasFont().SetSize(40);
+        Window()->CanvasFont().SetColor(clLime);
         Window()->ActivateHint(QRect(), QStringLiteral("Style"));
         QCOMPARE(Window()->CanvasFont().Name(), face);
+        QCOMPARE(Window()->CanvasFont().Color(), text);
         QCOMPARE(Window()->FillColor(), fill);
         QCOMPARE(Window()->FrameColor(), frame);
+        QCOMPARE(Window()->size(), MeasuredSize());
         Application->CancelHint();
     }
 
@@ -262,12 +299,14 @@ private slots:
         const QImage picture = Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const TBalloonLayout layout = CalcBalloonLayout(Window()->width(), Window()->height(), 8, bpBelowRight);
         const Rect body = layout.BodyRect;
+        // Taken where the window lies, not at the cursor.
+        const auto beneath = [this](int x, int y) { return ScreenPixel(Window()->x() + x, Window()->y() + y); };
         // The shadow's band right of the body, clear of the pointer.
         for (int y = body.top + 9; y < body.bottom; ++y) {
             for (int x = body.right; x < body.right + 8; ++x)
-                QCOMPARE(picture.pixel(x, y), (x + y) % 2 == 0 ? qRgb(0, 0, 0) : kBackground);
+                QCOMPARE(picture.pixel(x, y), (x + y) % 2 == 0 ? qRgb(0, 0, 0) : beneath(x, y));
         }
-        QCOMPARE(picture.pixel(picture.width() - 1, 0), kBackground);
+        QCOMPARE(picture.pixel(picture.width() - 1, 0), beneath(picture.width() - 1, 0));
         const QRgb frame = ColorToQColor(clWindowFrame).rgb();
         const QRgb fill = ColorToQColor(Application->HintColor()).rgb();
         QCOMPARE(picture.pixel(body.left, (body.top + body.bottom) / 2), frame);
@@ -343,6 +382,16 @@ private:
     static inline QtMessageHandler previousHandler_ = nullptr;
 
     TBalloonHintWindow* Window() const { return qobject_cast<TBalloonHintWindow*>(Application->HintWindow()); }
+
+    // The window's caption measured in its canvas font, beside the cursor on
+    // the screen under it.
+    QSize MeasuredSize() const {
+        const TBalloonSize size =
+            CalcBalloonSize(Window()->CanvasFont().ToQFont(), Window()->Caption(), desktop_.cursor.x,
+                            desktop_.screen.left, desktop_.screen.Width(), hint_->ShadowDepth(),
+                            hint_->Settings().MaxWidthPixels);
+        return {size.Width, size.Height};
+    }
 
     TFakeDesktop desktop_;
     std::unique_ptr<TBalloonHint> hint_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <new>
 
 #include "balloon/balloonsize.h"
@@ -148,7 +149,15 @@ TEST_F(BalloonPaint, LeavesNoBitmapWhenABitmapCannotBeHad) {
     EXPECT_EQ(surface.Image(), before);
 }
 
-// The caption drawn in the window sized for it keeps the measured lines.
+bool HasInk(const TBitmap& picture, Rect r, TColor fill) {
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (picture.Pixel(x, y) != ColorToPixel(fill)) return true;
+    return false;
+}
+
+// The caption drawn in the window sized for it keeps the measured lines, and
+// is drawn with them: its last measured line has ink.
 TEST_F(BalloonPaint, SizedWindowHoldsTheCaptionAsMeasured) {
     const TBalloonLook look = Look(8, ssShaded);
     for (const char* caption : {"Ok", "Tapez l'ancien numéro à huit chiffres", "Fermer\rla fenêtre",
@@ -159,6 +168,12 @@ TEST_F(BalloonPaint, SizedWindowHoldsTheCaptionAsMeasured) {
         const Rect drawn = CalcTextRect(look.Font, text, layout.TextRect, DT_WORDBREAK);
         EXPECT_LE(drawn.right, layout.TextRect.right) << caption;
         EXPECT_EQ(drawn.bottom, layout.TextRect.bottom - 1) << caption;
+        TBitmap surface(size.Width, size.Height);
+        PaintBalloon(surface, look, text);
+        const int lastLineTop = drawn.bottom - QFontMetrics(look.Font).height();
+        EXPECT_TRUE(HasInk(surface, {layout.TextRect.left, static_cast<std::int16_t>(lastLineTop),
+                                     layout.TextRect.right, drawn.bottom}, look.FillColor))
+            << caption;
     }
 }
 

@@ -26,8 +26,11 @@ class TestSysHint : public QObject {
 private slots:
     void cleanup() { ResetBalloonSeams(); }
 
-    void theOffscreenDesktopOffersNeitherCapability() {
-        QVERIFY(!RegQueryValueExProc);
+    // Its theme can say whether it has a hint font, and has none.
+    void theOffscreenDesktopReadsNoHintFontAndCannotShapeWindows() {
+        QVERIFY(RegQueryValueExProc);
+        TLogFont font;
+        QVERIFY(!RegQueryValueExProc(font));
         QVERIFY(!SetWindowRgnProc);
     }
 
@@ -87,6 +90,8 @@ private slots:
         QTest::addColumn<TRegQueryValueExProc>("reader");
         QTest::newRow("capability absent") << TRegQueryValueExProc{nullptr};
         QTest::newRow("value missing") << &ReadNoStatusFont;
+        LookUpCapabilities();
+        QTest::newRow("the offscreen desktop's own reader") << RegQueryValueExProc;
     }
     void withoutAStatusFontOnlyTheColoursAreWritten() {
         QFETCH(TRegQueryValueExProc, reader);
