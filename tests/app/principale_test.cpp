@@ -79,18 +79,18 @@ double InkContrast(QWidget* box) {
 enum class TChoosing { ByMouse, ByArrowKeys };
 
 // What a context menu offered (each item's text, and whether it was enabled)
-// when the window got a right click at `at`; the menu's first item is chosen
-// when it is enabled.
-QStringList RightClickMenu(QWidget* window, const QPoint& at) {
+// when the window got a right click at `at`; the item `choose` is chosen when
+// it is enabled, and the menu closed otherwise.
+QStringList RightClickMenu(QWidget* window, const QPoint& at, int choose) {
     QStringList offered;
-    QTimer::singleShot(0, [&offered] {
+    QTimer::singleShot(0, [&offered, choose] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         for (QAction* action : menu->actions())
             offered << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
-        QAction* first = menu->actions().value(0);
-        if (first && first->isEnabled())
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(first).center());
+        QAction* chosen = menu->actions().value(choose);
+        if (chosen && chosen->isEnabled())
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
         else
             menu->close();
     });
@@ -239,27 +239,45 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), copied);
     }
 
-    void theWindowsMenuCopiesTheShownNumber_data() {
+    void theWindowsMenuCopiesTheNumber_data() {
         QTest::addColumn<QString>("over");
-        QTest::newRow("Nouveau, disabled") << "Nouveau";
-        QTest::newRow("Label2") << "Label2";
-        QTest::newRow("the bevel") << "Encadre";
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("copied");
+        const QString nothing = QStringLiteral("untouched");
+        QTest::newRow("as shown, over Nouveau, disabled") << "Nouveau" << 1 << "45 67 89 01" << 0 << kProvinceNumber;
+        QTest::newRow("as shown, over Label2") << "Label2" << 1 << "45 67 89 01" << 0 << kProvinceNumber;
+        QTest::newRow("international, over the bevel")
+            << "Encadre" << 1 << "45 67 89 01" << 1 << QStringLiteral("+33 5 45 67 89 01");
+        QTest::newRow("international, Ile-de-France")
+            << "Nouveau" << 0 << "45 67 89 01" << 1 << QStringLiteral("+33 1 45 67 89 01");
+        QTest::newRow("international, overseas")
+            << "Nouveau" << 1 << "0590 12 34 56" << 1 << QStringLiteral("+590 590 12 34 56");
+        QTest::newRow("the message, as shown") << "Nouveau" << 1 << "99" << 0 << nothing;
+        QTest::newRow("the message, international") << "Nouveau" << 1 << "99" << 1 << nothing;
+        QTest::newRow("nothing typed") << "Nouveau" << 1 << "" << 0 << nothing;
     }
-    void theWindowsMenuCopiesTheShownNumber() {
+    void theWindowsMenuCopiesTheNumber() {
         QFETCH(QString, over);
+        QFETCH(int, origin);
+        QFETCH(QString, typed);
+        QFETCH(int, item);
+        QFETCH(QString, copied);
+        Principale->OrigineGroup->SetItemIndex(origin);
+        QTest::keyClicks(Principale->Ancien, typed);
         const QWidget* target = Principale->findChild<QWidget*>(over);
         // The bevel lies under the other controls: its top-left inner corner.
         const QPoint at = over == u"Encadre" ? target->geometry().topLeft() + QPoint(3, 3)
                                              : target->geometry().center();
-        const QString menuItem = QStringLiteral("Copier le nouveau numéro");
-        QCOMPARE(RightClickMenu(Principale, at), QStringList{menuItem + QStringLiteral(" (disabled)")});
-        QVERIFY(QTest::qWaitForWindowActive(Principale));
-
+        // Both items are offered for a number, neither for the message or nothing.
+        const QString state = copied == u"untouched" ? QStringLiteral(" (disabled)") : QString();
+        const QStringList items{QStringLiteral("Copier le nouveau numéro") + state,
+                                QStringLiteral("Copier au format international") + state};
         QApplication::clipboard()->setText(QStringLiteral("untouched"));
-        QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
-        QCOMPARE(RightClickMenu(Principale, at), QStringList{menuItem});
+        QCOMPARE(RightClickMenu(Principale, at, item), items);
         QVERIFY(QTest::qWaitForWindowActive(Principale));
-        QCOMPARE(QApplication::clipboard()->text(), kProvinceNumber);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
     }
 
     void switchingTheOriginRecomputesAtOnce_data() {
