@@ -34,13 +34,15 @@ struct TModalVisit {
     bool modal = false;
     QPoint position;
     QWidget* focus = nullptr;
+    QWindow* owner = nullptr;
 };
 TModalVisit visit;
 QPoint moveTo;
 
 // Notes what the open box looks like, optionally moves it, then presses Enter.
 void VisitAndPressEnter(TForm& form) {
-    visit = {&form, QApplication::activeModalWidget() == &form, form.pos(), form.focusWidget()};
+    visit = {&form, QApplication::activeModalWidget() == &form, form.pos(), form.focusWidget(),
+             form.windowHandle()->transientParent()};
     if (!moveTo.isNull()) form.move(moveTo);
     QTest::keyClick(&form, Qt::Key_Return);
 }
@@ -426,6 +428,7 @@ private slots:
         QCOMPARE(visit.form, AboutBox);
         QVERIFY(visit.modal);
         QCOMPARE(visit.focus, AboutBox->OKButton);
+        QCOMPARE(visit.owner, Principale->windowHandle());
         QVERIFY(!AboutBox->isVisible());
         QCOMPARE(AboutBox->ModalResult(), mrOk);
 
