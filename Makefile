@@ -6,6 +6,7 @@ PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-14-dev \
             libgtest-dev libgmock-dev libbenchmark-dev libphonenumber-dev libprotobuf-dev \
             xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox dbus at-spi2-core xclip \
             desktop-file-utils appstream groff-base \
+            qt6-wayland weston xwayland xcompmgr \
             fonts-liberation2 fonts-dejavu-core
 
 # Only `make deb` needs these: it builds the Debian package and checks it.

@@ -13,12 +13,14 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/compositing.h"
 #include "platform/exitprocs.h"
 #include "platform/font.h"
 #include "platform/scaling.h"
 
 TRegQueryValueExProc RegQueryValueExProc = nullptr;
 TSetWindowRgnProc SetWindowRgnProc = nullptr;
+TDesktopCompositesProc DesktopCompositesProc = nullptr;
 TFont* DefaultHintFont = nullptr;
 
 namespace {
@@ -77,6 +79,7 @@ void DoneSysHint() {
 void LookUpCapabilities() {
     RegQueryValueExProc = PlatformTheme() ? &ReadStatusFont : nullptr;
     SetWindowRgnProc = XServerShapesWindows() ? &SetWindowShape : nullptr;
+    DesktopCompositesProc = &WindowSystemComposites;
 }
 
 void InitSysHint() {

@@ -17,6 +17,12 @@ using TRegQueryValueExProc = bool (*)(TLogFont& statusFont);
 // Shapes window to region (null: no shape); the caller keeps its region.
 using TSetWindowRgnProc = void (*)(QWidget* window, const QRegion* region, bool redraw);
 
+// Whether the desktop now composites windows: shows a window's per-pixel
+// alpha over what lies beneath, so that a balloon need not read the screen.
+// WindowSystemComposites answers: always on Wayland; on X11 while the
+// compositing manager's selection _NET_WM_CM_S<screen> has an owner.
+using TDesktopCompositesProc = bool (*)();
+
 // Null when the running desktop lacks the capability; tests may replace them
 // to force a capability absent or present.
 //
@@ -29,12 +35,16 @@ using TSetWindowRgnProc = void (*)(QWidget* window, const QRegion* region, bool 
 // still takes the desktop's tool-tip colours.
 //
 // The shaper is present where the X server has the SHAPE extension.
+//
+// The compositing probe is always set, since compositing may start and stop
+// while the program runs: it asks at every call.
 extern TRegQueryValueExProc RegQueryValueExProc;
 extern TSetWindowRgnProc SetWindowRgnProc;
+extern TDesktopCompositesProc DesktopCompositesProc;
 
-// Sets both capabilities from what the running desktop offers (neither
-// without an application). InitSysHint calls it; tests call it to undo a
-// substitution.
+// Sets the capabilities from what the running desktop offers (neither
+// optional one without an application, and a probe that then finds no
+// compositing). InitSysHint calls it; tests call it to undo a substitution.
 void LookUpCapabilities();
 
 // "MS Sans Serif", 8 points; lives from InitSysHint to the module's exit.

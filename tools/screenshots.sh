@@ -7,7 +7,8 @@
 # context menu (screen-menu.png) and the unrecognised message (message.png); then in
 # build/screenshots/scales/ the main window and the About box at 96, 120, 144
 # and 192 pixels per inch (Xft.dpi) and at Qt's scale factor 2, on the bare
-# server and, framed, under openbox (main-144.png, about-factor2-openbox.png).
+# server and, framed, under openbox (main-144.png, about-factor2-openbox.png);
+# then the balloon on each window system and at each scale (balloon-shots.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${TERNAVEL:-build/dev/app/ternavel}
@@ -16,7 +17,8 @@ mkdir -p "$out"
 
 if [ -z "${SCREENSHOTS_INSIDE_X:-}" ]; then
     # -noreset keeps the root window's resources (Xft.dpi) between programs.
-    exec env SCREENSHOTS_INSIDE_X=1 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
+    env SCREENSHOTS_INSIDE_X=1 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
+    exec ./tools/balloon-shots.sh
 fi
 
 "$program" &

@@ -1,5 +1,7 @@
 // One paint of a shaded 200 x 100 balloon against one paint of the standard
-// hint window (fill, border, word-wrapped text) of the same caption and size.
+// hint window (fill, border, word-wrapped text) of the same caption and size;
+// the balloon over the captured pixels, and over transparent ones as where
+// the desktop composites.
 #include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -25,7 +27,7 @@ QFont CaptionFont() {
     return font;
 }
 
-void BM_BalloonPaint(benchmark::State& state) {
+void PaintBalloons(benchmark::State& state, TBitmapFormat format) {
     TBalloonLook look;
     look.ShadowDepth = 8;
     look.ShadowStyle = ssShaded;
@@ -33,14 +35,19 @@ void BM_BalloonPaint(benchmark::State& state) {
     look.FillColor = kDefaultHintColor;
     look.FrameColor = clBlack;
     look.Font = CaptionFont();
-    TBitmap surface(kW, kH);
-    FillRect(surface, {0, 0, kW, kH}, clTeal);
+    TBitmap surface(kW, kH, format);
+    if (!format.alpha) FillRect(surface, {0, 0, kW, kH}, clTeal);
     for (auto _ : state) {
         PaintBalloon(surface, look, kCaption);
         benchmark::DoNotOptimize(surface.Scanline(0));
     }
 }
+
+void BM_BalloonPaint(benchmark::State& state) { PaintBalloons(state, {}); }
 BENCHMARK(BM_BalloonPaint);
+
+void BM_BalloonPaintTranslucent(benchmark::State& state) { PaintBalloons(state, {.alpha = true}); }
+BENCHMARK(BM_BalloonPaintTranslucent);
 
 void BM_StandardHintPaint(benchmark::State& state) {
     QImage window(kW, kH, QImage::Format_RGB32);
@@ -64,8 +71,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     CreateShadePattern();
-    RunBenchmarks(argc, argv, "balloon paint ratio over standard hint window", "BM_BalloonPaint",
-                  "BM_StandardHintPaint");
+    TTimesReporter reporter;
+    RunBenchmarks(argc, argv, reporter);
+    PrintRatio(reporter, "balloon paint ratio over standard hint window", "BM_BalloonPaint", "BM_StandardHintPaint");
+    PrintRatio(reporter, "balloon paint ratio over standard hint window, translucent", "BM_BalloonPaintTranslucent",
+               "BM_StandardHintPaint");
     RunExitProcs();
     return 0;
 }

@@ -1,6 +1,7 @@
 // From a hint being due to its window painted: the balloon (ActivateHint up
 // to the end of its paint) against Qt's own tooltip showing the same text,
-// on the headless platform.
+// on the headless platform; the balloon over the captured pixels, and
+// translucent as where the desktop composites.
 #include <QApplication>
 #include <QToolTip>
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
 #include "balloon/balloonunits.h"
+#include "balloon/syshint.h"
 #include "platform/application.h"
 #include "platform/exitprocs.h"
 #include "support/timesreporter.h"
@@ -42,7 +44,7 @@ void ProcessUntilPainted(TPaintSeen& paint) {
     while (!paint.seen) QCoreApplication::processEvents();
 }
 
-void BM_BalloonHintShown(benchmark::State& state) {
+void ShowHints(benchmark::State& state) {
     TBalloonHint hint(nullptr);
     hint.SetPosition(bpBelowRight);
     THintWindow* window = Application->HintWindow();
@@ -58,7 +60,17 @@ void BM_BalloonHintShown(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void BM_BalloonHintShown(benchmark::State& state) { ShowHints(state); }
 BENCHMARK(BM_BalloonHintShown)->Iterations(kShowings);
+
+void BM_BalloonHintShownTranslucent(benchmark::State& state) {
+    const TDesktopCompositesProc composites = DesktopCompositesProc;
+    DesktopCompositesProc = [] { return true; };
+    ShowHints(state);
+    DesktopCompositesProc = composites;
+}
+BENCHMARK(BM_BalloonHintShownTranslucent)->Iterations(kShowings);
 
 void HideToolTip() {
     QToolTip::hideText();
@@ -97,7 +109,11 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(&DropHeadlessNotices);
     TApplication application(argc, argv);
     StartBalloonUnits();
-    RunBenchmarks(argc, argv, "hint shown ratio over Qt tooltip", "BM_BalloonHintShown", "BM_QtToolTipShown");
+    TTimesReporter reporter;
+    RunBenchmarks(argc, argv, reporter);
+    PrintRatio(reporter, "hint shown ratio over Qt tooltip", "BM_BalloonHintShown", "BM_QtToolTipShown");
+    PrintRatio(reporter, "hint shown ratio over Qt tooltip, translucent", "BM_BalloonHintShownTranslucent",
+               "BM_QtToolTipShown");
     RunExitProcs();
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QRegion>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <new>
 
@@ -13,6 +14,7 @@
 #include "balloon/desktop.h"
 #include "balloon/hinthook.h"
 #include "balloon/syshint.h"
+#include "platform/devicepixels.h"
 #include "platform/font.h"
 #include "platform/fonthandle.h"
 #include "platform/region.h"
@@ -31,10 +33,15 @@ namespace {
 // axes, and is never black, the hint colour or the frame.
 QRgb ScreenPixel(int x, int y) { return qRgb(0, 64 + (x & 127), 128 + (y & 127)); }
 
-TBitmap KnownBackground(const QRect& r) {
-    TBitmap background(r.width(), r.height());
-    for (int y = 0; y < r.height(); ++y)
-        for (int x = 0; x < r.width(); ++x) background.Scanline(y)[x] = ScreenPixel(r.x() + x, r.y() + y);
+int captures_ = 0;
+
+// At scale device pixels to the logical pixel, each logical pixel one colour.
+TBitmap KnownBackground(const QRect& r, qreal scale) {
+    ++captures_;
+    TBitmap background(r.width(), r.height(), {false, scale});
+    for (int y = 0; y < background.Height(); ++y)
+        for (int x = 0; x < background.Width(); ++x)
+            background.Scanline(y)[x] = ScreenPixel(r.x() + static_cast<int>(x / scale), r.y() + static_cast<int>(y / scale));
     return background;
 }
 
@@ -83,6 +90,7 @@ private slots:
     void init() {
         SetWindowRgnProc = &ShapeWindow;
         RegQueryValueExProc = &ReadArialStatusFont;
+        DesktopCompositesProc = &DoesNotComposite;
         SetDesktop(&desktop_);
         SetBackgroundSource(&KnownBackground);
         hint_ = std::make_unique<TBalloonHint>(nullptr);
@@ -190,10 +198,26 @@ private slots:
         Window()->ActivateHint(QRect(), QStringLiteral("Découpée"));
         const TBalloonLayout layout =
             CalcBalloonLayout(Window()->width(), Window()->height(), static_cast<TShadowDepth>(depth), Window()->Corner());
-        QRegion expected = ToQRegion(CreateBalloonRegion(layout.BodyRect, layout.Points, 0, bsRoundRect));
-        if (depth > 0) expected += ToQRegion(CreateBalloonRegion(layout.BodyRect, layout.Points, depth, bsRoundRect));
-        QVERIFY(!expected.isEmpty());
-        QVERIFY(Window()->mask().xored(expected).isEmpty());
+        const auto balloon = [&](qreal scale) {
+            TRegion r = CreateBalloonRegion(layout.BodyRect, layout.Points, 0, bsRoundRect, scale);
+            if (depth > 0) r = CombineRgn(r, CreateBalloonRegion(layout.BodyRect, layout.Points, depth, bsRoundRect, scale), RGN_OR);
+            return r;
+        };
+        const QRegion logical = ToQRegion(balloon(1));
+        QVERIFY(!logical.isEmpty());
+        const QRegion mask = Window()->mask();
+        const qreal s = Window()->devicePixelRatio();
+        if (s == 1) QVERIFY(mask.xored(logical).isEmpty());
+        // At other scales: every device pixel of the balloon within the mask,
+        // and the mask within a logical pixel of the balloon.
+        const TRegion device = balloon(s);
+        for (const TRun& run : device.Runs())
+            for (int x = run.x0; x < run.x1; ++x)
+                QVERIFY(mask.contains(QPoint(static_cast<int>(x / s), static_cast<int>(run.y / s))));
+        const QRegion grown = logical.translated(1, 0) + logical.translated(-1, 0) + logical.translated(0, 1) +
+                              logical.translated(0, -1) + logical.translated(1, 1) + logical.translated(-1, -1) +
+                              logical.translated(1, -1) + logical.translated(-1, 1) + logical;
+        QVERIFY(mask.subtracted(grown).isEmpty());
         QVERIFY(!HookHandle);
         QVERIFY(!HintWindowHandle);
         Application->CancelHint();
@@ -290,37 +314,99 @@ private slots:
         Application->CancelHint();
     }
 
-    void thePictureIsTheBalloonOverThePixelsBeneath() {
+    // At the window's device pixels: whole ones at any scale.
+    void thePictureIsTheBalloonOverWhatLiesBeneath_data() {
+        QTest::addColumn<bool>("composites");
+        QTest::newRow("nothing composites: over the pixels taken") << false;
+        QTest::newRow("the desktop composites: over transparent pixels, nothing taken") << true;
+    }
+    void thePictureIsTheBalloonOverWhatLiesBeneath() {
+        QFETCH(bool, composites);
+        DesktopCompositesProc = composites ? &Composites : &DoesNotComposite;
         hint_->SetPosition(bpBelowRight);
         hint_->SetShadowDepth(8);
         hint_->SetShadowStyle(ssShaded);
         hint_->SetShape(bsRectangle);
+        captures_ = 0;
         Window()->ActivateHint(QRect(), QStringLiteral("Peinte"));
-        const QImage picture = Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = Window()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(captures_, composites ? 0 : 1);
+        QCOMPARE(Window()->testAttribute(Qt::WA_TranslucentBackground), composites);
+        const qreal s = Window()->devicePixelRatio();
+        QCOMPARE(picture.size(), Window()->size() * s);
         const TBalloonLayout layout = CalcBalloonLayout(Window()->width(), Window()->height(), 8, bpBelowRight);
-        const Rect body = layout.BodyRect;
-        // Taken where the window lies, not at the cursor.
-        const auto beneath = [this](int x, int y) { return ScreenPixel(Window()->x() + x, Window()->y() + y); };
+        const Rect body = ToDevicePixels(layout.BodyRect, s);
+        // Taken where the window lies, not at the cursor; transparent where
+        // the desktop composites.
+        const auto beneath = [&](int x, int y) {
+            return composites ? qRgba(0, 0, 0, 0)
+                              : ScreenPixel(Window()->x() + static_cast<int>(x / s), Window()->y() + static_cast<int>(y / s));
+        };
         // The shadow's band right of the body, clear of the pointer.
-        for (int y = body.top + 9; y < body.bottom; ++y) {
-            for (int x = body.right; x < body.right + 8; ++x)
+        for (int y = body.top + ToDevicePixels(9, s); y < body.bottom; ++y) {
+            for (int x = body.right; x < body.right + ToDevicePixels(8, s); ++x)
                 QCOMPARE(picture.pixel(x, y), (x + y) % 2 == 0 ? qRgb(0, 0, 0) : beneath(x, y));
         }
         QCOMPARE(picture.pixel(picture.width() - 1, 0), beneath(picture.width() - 1, 0));
         const QRgb frame = ColorToQColor(clWindowFrame).rgb();
         const QRgb fill = ColorToQColor(Application->HintColor()).rgb();
-        QCOMPARE(picture.pixel(body.left, (body.top + body.bottom) / 2), frame);
-        QCOMPARE(picture.pixel(body.right - 1, body.bottom - 1), frame);
-        const QRect text = ToQRect(layout.TextRect);
+        const int line = DeviceLineWidth(s);
+        for (int k = 0; k < line; ++k) {
+            QCOMPARE(picture.pixel(body.left + k, (body.top + body.bottom) / 2), frame);
+            QCOMPARE(picture.pixel(body.right - 1 - k, body.bottom - 1 - k), frame);
+        }
+        const QRect text = ToQRect(ToDevicePixels(layout.TextRect, s)).adjusted(-1, -1, 1, 1);
         int inked = 0;
-        for (int y = body.top + 1; y < body.bottom - 1; ++y) {
-            for (int x = body.left + 1; x < body.right - 1; ++x) {
+        for (int y = body.top + line; y < body.bottom - line; ++y) {
+            for (int x = body.left + line; x < body.right - line; ++x) {
                 if (picture.pixel(x, y) == fill) continue;
                 QVERIFY2(text.contains(x, y), qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
                 ++inked;
             }
         }
         QVERIFY(inked > 0);
+        Application->CancelHint();
+    }
+
+    // A native window keeps the surface it was made with.
+    void aChangeOfCompositingBetweenShowingsChangesTheSurface() {
+        for (const bool composites : {true, false, true}) {
+            DesktopCompositesProc = composites ? &Composites : &DoesNotComposite;
+            captures_ = 0;
+            Window()->ActivateHint(QRect(), QStringLiteral("Changeante"));
+            QCOMPARE(Window()->testAttribute(Qt::WA_TranslucentBackground), composites);
+            QCOMPARE(Window()->windowHandle()->requestedFormat().hasAlpha(), composites);
+            QCOMPARE(captures_, composites ? 0 : 1);
+            const QImage picture = Window()->grab().toImage();
+            QCOMPARE(qAlpha(picture.pixel(picture.width() - 1, 0)), composites ? 0 : 255);
+            Application->CancelHint();
+        }
+    }
+
+    void theBalloonIsShownOverTheWindowUnderTheCursor_data() {
+        QTest::addColumn<bool>("overForm");
+        QTest::newRow("over a form: that form") << true;
+        QTest::newRow("over none: no window") << false;
+    }
+    void theBalloonIsShownOverTheWindowUnderTheCursor() {
+        QFETCH(bool, overForm);
+        QWidget form;
+        form.setGeometry(50, 50, 300, 200);
+        form.show();
+        desktop_.window = overForm ? &form : nullptr;
+        Window()->ActivateHint(QRect(), QStringLiteral("Au-dessus"));
+        QCOMPARE(Window()->windowHandle()->transientParent(), overForm ? form.windowHandle() : nullptr);
+        Application->CancelHint();
+    }
+
+    // There the program cannot tell where its windows lie on the screen.
+    void whereTheWindowSystemPlacesPopupsTheBalloonKeepsItsSide() {
+        desktop_.placesPopups = true;
+        desktop_.cursor = {600, 450};
+        hint_->SetPosition(bpBelowRight);
+        Window()->ActivateHint(QRect(), QStringLiteral("Au bord"));
+        QCOMPARE(int(Window()->Corner()), int(bpBelowRight));
+        QCOMPARE(Window()->pos(), QPoint(601, 451));
         Application->CancelHint();
     }
 
@@ -392,6 +478,9 @@ private:
                             hint_->Settings().MaxWidthPixels);
         return {size.Width, size.Height};
     }
+
+    static bool Composites() { return true; }
+    static bool DoesNotComposite() { return false; }
 
     TFakeDesktop desktop_;
     std::unique_ptr<TBalloonHint> hint_;

@@ -60,6 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"SecondScreenFitsWhereFirstWouldNot", 120, 60, {1100, 100}, bpBelowRight, kRightScreen, bpBelowRight, {1101, 101}}),
     RowName{});
 
+// Where a window system places popups itself, nothing is flipped: a balloon
+// in the screen's corner or beyond its origin keeps the side it prefers.
+TEST(PlaceBalloonWithoutAScreen, KeepsThePreferredSide) {
+    for (const TBalloonPosition position : {bpAboveLeft, bpAboveRight, bpBelowLeft, bpBelowRight})
+        for (const Point cursor : {Point{600, 450}, Point{10, 10}, Point{-50, 2000}}) {
+            Rect expected{0, 0, 120, 60};
+            PlaceAtCursor(expected, cursor, position);
+            EXPECT_EQ(PlaceBalloon(120, 60, cursor, position, std::nullopt), (TBalloonPlacement{position, expected}))
+                << position << " at " << cursor.x << "," << cursor.y;
+        }
+}
+
 struct CursorCase {
     std::string name;
     TBalloonPosition corner;

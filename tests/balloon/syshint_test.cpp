@@ -27,11 +27,13 @@ private slots:
     void cleanup() { ResetBalloonSeams(); }
 
     // Its theme can say whether it has a hint font, and has none.
-    void theOffscreenDesktopReadsNoHintFontAndCannotShapeWindows() {
+    void theOffscreenDesktopReadsNoHintFontCannotShapeWindowsAndDoesNotComposite() {
         QVERIFY(RegQueryValueExProc);
         TLogFont font;
         QVERIFY(!RegQueryValueExProc(font));
         QVERIFY(!SetWindowRgnProc);
+        QVERIFY(DesktopCompositesProc);
+        QVERIFY(!DesktopCompositesProc());
     }
 
     void defaultHintFontIsMsSansSerifEightPoints() {
