@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "accessibility.h"
 #include "dib.h"
 #include "hintmachinery.h"
 
@@ -33,6 +34,7 @@ TApplication::TApplication(int& argc, char** argv) : qapp_(NewQApplication(argc,
     }
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
     hints_ = new THintMachinery(this);
+    InstallAccessibility();
 }
 
 TApplication::~TApplication() {
@@ -44,6 +46,7 @@ TApplication::~TApplication() {
     }
     delete hints_;
     hints_ = nullptr;
+    RemoveAccessibility();
     Application = nullptr;
     delete qapp_;
 }
@@ -51,14 +54,21 @@ TApplication::~TApplication() {
 QString TApplication::Title() const { return title_; }
 void TApplication::SetTitle(const QString& title) {
     title_ = title;
-    QApplication::setApplicationDisplayName(title);
+    ShowTitle();
+}
+
+// Not Qt's application display name: Qt appends that to every caption.
+void TApplication::ShowTitle() {
+    if (mainForm_) mainForm_->setWindowIconText(title_);
 }
 
 QWidget* TApplication::MainForm() const { return mainForm_; }
 
 void TApplication::AddForm(QWidget* form) {
     forms_.push_back(form);
-    if (!mainForm_) mainForm_ = form;
+    if (mainForm_) return;
+    mainForm_ = form;
+    ShowTitle();
 }
 
 int TApplication::Run() {

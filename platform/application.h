@@ -32,6 +32,8 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
+    // The text shown for the minimised application: the main window's icon
+    // name. Window captions stay exactly as their forms give them.
     QString Title() const;
     void SetTitle(const QString& title);
 
@@ -64,6 +66,7 @@ public:
 
 private:
     void AddForm(QWidget* form);
+    void ShowTitle();
 
     QApplication* qapp_;
     QString title_;

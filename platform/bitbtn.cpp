@@ -1,5 +1,6 @@
 #include "bitbtn.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -80,6 +81,15 @@ void TBitBtn::Clicked() {
     } else if (kind_ == bkOK) {
         if (auto* form = qobject_cast<TForm*>(window())) form->SetModalResult(mrOk);
     }
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent* event) {
+    // Qt presses on Enter only the buttons of its own dialogs.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void TBitBtn::paintEvent(QPaintEvent*) {

@@ -4,7 +4,8 @@
 // behaviour: bkClose ("&Fermer", an open door) closes its window; bkOK ("OK",
 // a check mark) is the window's default button (Enter presses it) and sets
 // its modal result to mrOk; bkCustom uses Caption and Glyph as given. The
-// caption's & marks the letter reachable with Alt.
+// caption's & marks the letter reachable with Alt. Enter presses the focused
+// button, as Space does.
 #include <QPushButton>
 
 #include "glyph.h"
@@ -49,6 +50,7 @@ signals:
     void OnClick(QObject* sender);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "application.h"
 #include "bitbtn.h"
@@ -94,6 +95,7 @@ void TForm::showEvent(QShowEvent* event) {
 int TForm::ShowModal() {
     modalResult_ = mrNone;
     setWindowModality(Qt::ApplicationModal);
+    BelongToMainForm();
     show();  // placed on its first showing by showEvent
     activateWindow();
     if (activeControl_) activeControl_->setFocus(Qt::ActiveWindowFocusReason);
@@ -107,6 +109,15 @@ int TForm::ShowModal() {
     hide();
     setWindowModality(Qt::NonModal);
     return modalResult_;
+}
+
+// Transient for the main window, so that the window manager keeps the two
+// together (minimised, restored, stacked) and offers only a dialog's frame.
+void TForm::BelongToMainForm() {
+    QWidget* main = Application ? Application->MainForm() : nullptr;
+    if (!main || main == this) return;
+    winId();  // the native window, to hold the relation
+    windowHandle()->setTransientParent(main->windowHandle());
 }
 
 void TForm::SetModalResult(TModalResult result) {

@@ -79,6 +79,7 @@ private:
     void SetClientSize(const QSize& size);
     void UpdateWindowFlags();
     void PlaceOnFirstShow();
+    void BelongToMainForm();
 
     TScaling scaling_;
     TFormBorderStyle borderStyle_ = bsSizeable;

@@ -3,7 +3,8 @@
 # window with a number typed (main.png, and screen-main.png for the whole
 # screen), the About box (about.png, screen-about.png), the whole screen
 # with the hint of Ancien (hint.png) and, cut from it, the window with its
-# hint (window-hint.png: app/desktop/screenshot.png is a copy of it); then in
+# hint (window-hint.png: app/desktop/screenshot.png is a copy of it), the
+# context menu (screen-menu.png) and the unrecognised message (message.png); then in
 # build/screenshots/scales/ the main window and the About box at 96, 120, 144
 # and 192 pixels per inch (Xft.dpi) and at Qt's scale factor 2, on the bare
 # server and, framed, under openbox (main-144.png, about-factor2-openbox.png);
@@ -107,6 +108,17 @@ xdotool key Return
 sleep 0.3
 # No window manager gives the focus back: hand it to the main window.
 xdotool windowfocus "$main"
+# The context menu over Nouveau, then the message in full.
+xdotool mousemove --window "$main" 212 100 click 3
+sleep 0.5
+import -window root "$out/screen-menu.png"
+xdotool key Escape
+xdotool mousemove --window "$main" 212 68 click 1
+xdotool key ctrl+a
+xdotool type 99
+xdotool mousemove 1000 700
+sleep 0.3
+import -window "$main" "$out/message.png"
 xdotool key alt+f
 wait "$pid"
 trap - EXIT

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QRegion>
 #include <QTest>
 #include <QWindow>
@@ -53,6 +54,21 @@ QString Lines(int count) {
     QStringList lines;
     for (int i = 0; i < count; ++i) lines << QStringLiteral("ligne");
     return lines.join(QLatin1Char('\r'));
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kResidentSizeCounts = false;  // the sanitizer's quarantine keeps freed memory resident
+#else
+constexpr bool kResidentSizeCounts = true;
+#endif
+
+// The process's resident memory, from the kernel's account of it.
+long ResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
 enum class THiding { ApplicationCancels, WindowHidden, HintsSwitchedOff, PressInAWindow };
@@ -411,6 +427,7 @@ private slots:
         const int regions = TRegion::LiveCount();
         const int fonts = TFontHandle::LiveCount();
         Application->SetShowHint(true);
+        long settled = 0;
         for (int i = 0; i < 10000; ++i) {
             int k = i;
             hint_->SetOperation(static_cast<TBalloonOperation>(k % 3)), k /= 3;
@@ -424,9 +441,16 @@ private slots:
             Window()->repaint();
             if (i % 2) Application->CancelHint();
             else Window()->hide();
+            // Between hints the program returns to its message loop.
+            QCoreApplication::processEvents();
             QVERIFY(!HookHandle);
             QVERIFY(!HintWindowHandle);
+            if (i == 999) settled = ResidentKilobytes();
         }
+        // Left undelivered, the window events alone add some 5 MB here.
+        const long grown = ResidentKilobytes() - settled;
+        if (kResidentSizeCounts)
+            QVERIFY2(grown < 1024, qPrintable(QStringLiteral("%1 kB more after 9,000 hints").arg(grown)));
         Application->SetShowHint(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);

@@ -1,5 +1,6 @@
 // Bitmap buttons: what each kind gives, and the two-image glyph.
 #include <QPainter>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "platform/bitbtn.h"
@@ -51,6 +52,44 @@ private slots:
         SetModalHook([](TForm& shown) { QTest::keyClick(&shown, Qt::Key_Enter); });
         QCOMPARE(form.ShowModal(), int(mrOk));
         QVERIFY(!form.isVisible());
+    }
+
+    void keysOnTheFocusedButton_data() {
+        QTest::addColumn<TBitBtn::TBitBtnKind>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("Enter on a custom button") << TBitBtn::bkCustom << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter on the close kind") << TBitBtn::bkClose << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space on a custom button") << TBitBtn::bkCustom << int(Qt::Key_Space) << true;
+        QTest::newRow("Escape on the close kind") << TBitBtn::bkClose << int(Qt::Key_Escape) << false;
+    }
+    void keysOnTheFocusedButton() {
+        QFETCH(TBitBtn::TBitBtnKind, kind);
+        QFETCH(int, key);
+        QFETCH(bool, pressed);
+        TForm form(nullptr);
+        auto* button = new TBitBtn(&form);
+        button->SetKind(kind);
+        new TBitBtn(&form);  // another button, so that the focus means something
+        QSignalSpy clicks(button, &TBitBtn::OnClick);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key(key));
+        QCOMPARE(clicks.size(), pressed ? 1 : 0);
+        QCOMPARE(form.isVisible(), !(pressed && kind == TBitBtn::bkClose));
+    }
+
+    void escapeLeavesAModalFormOpen() {
+        TForm form(nullptr);
+        (new TBitBtn(&form))->SetKind(TBitBtn::bkOK);
+        SetModalHook([](TForm& shown) {
+            QTest::keyClick(&shown, Qt::Key_Escape);
+            QVERIFY(shown.isVisible());
+            QTest::keyClick(&shown, Qt::Key_Return);
+        });
+        QCOMPARE(form.ShowModal(), int(mrOk));
+        SetModalHook(nullptr);
     }
 
     void aFocusedButtonShowsOneFocusMark() {

@@ -67,6 +67,9 @@ private slots:
         QByteArray huge = whole;
         huge[14 + 5] = 0x7f;  // a width far beyond any picture
         QTest::newRow("huge width") << huge;
+        QByteArray manyColours = whole;
+        manyColours[14 + 35] = char(0x80);  // 0x80000000 colours used
+        QTest::newRow("colours used beyond any palette") << manyColours;
     }
     void malformedDataGivesNoImage() {
         QFETCH(QByteArray, data);
