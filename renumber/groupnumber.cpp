@@ -1,37 +1,43 @@
 #include "groupnumber.h"
 
-#include <array>
-
-#include "trimboth.h"
+#include <cstring>
 
 namespace renumber {
 
-NumberText GroupNumber(const NumberText& text, char separator) {
-    if (text.Length() <= 5) return text;
-    const bool international = text.StartsWith("00") || text.StartsWith("33");
-    const std::string_view rest = TrimBoth(text.View().substr(international ? 2 : 0));
-    const std::size_t length = rest.size();
-    const std::size_t separators = length == 0 ? 0 : (length - 1) / 2;
+template <std::size_t Capacity>
+ShortString<Capacity> GroupNumber(const NumberText& text, char separator) {
+    const char* const begin = text.View().data();
+    const std::size_t size = text.Length();
+    if (size <= 5) return text;
+    const bool international = (begin[0] == '0' && begin[1] == '0') || (begin[0] == '3' && begin[1] == '3');
+    // The pairing leaves out the prefix and the spaces at both ends.
+    const char* first = begin + (international ? 2 : 0);
+    const char* end = begin + size;
+    while (first != end && *first == ' ') ++first;
+    while (end != first && end[-1] == ' ') --end;
+    const std::size_t count = static_cast<std::size_t>(end - first);
     const std::size_t prefixLength = international ? 3 : 0;
+    const std::size_t length = prefixLength + count + (count + 1) / 2 - (count > 0);
     // Grouping past the capacity would drop digits; show them ungrouped.
-    if (prefixLength + length + separators > NumberText::capacity) return text;
+    if (length > NumberText::capacity) return text;
     // Pairs counted from the right, as reversing, pairing from the left and
-    // reversing back would give; built in one pass in a buffer the check above
-    // keeps within bounds.
-    std::array<char, NumberText::capacity> grouped;
-    std::size_t count = 0;
-    if (international) {
-        grouped = {text.At(1), text.At(2), separator};
-        count = prefixLength;
-    }
-    std::size_t i = length % 2;  // an odd count leaves one character on the left
-    if (i == 1) grouped[count++] = rest[0];
-    for (; i < length; i += 2) {
-        if (i > 0) grouped[count++] = separator;
-        grouped[count++] = rest[i];
-        grouped[count++] = rest[i + 1];
-    }
-    return NumberText(std::string_view(grouped.data(), count));
+    // reversing back would give; written in one pass, in place.
+    return ShortString<Capacity>::Written(length, [&](char* out) {
+        out[0] = begin[0];
+        out[1] = begin[1];
+        out[2] = separator;
+        out += prefixLength;
+        // An odd count leaves one character on the left.
+        const bool odd = count % 2 == 1;
+        if (odd) *out++ = *first++;
+        for (bool leftmost = !odd; first != end; first += 2, out += 2, leftmost = false) {
+            if (!leftmost) *out++ = separator;
+            std::memcpy(out, first, 2);
+        }
+    });
 }
+
+template NumberText GroupNumber(const NumberText&, char);
+template ShortText GroupNumber(const NumberText&, char);
 
 }  // namespace renumber
