@@ -16,9 +16,9 @@ constexpr std::array<std::uint8_t, 256> kIsDigit = [] {
 
 }  // namespace
 
-NumberText ExtractDigits(const NumberText& text) {
+NumberText ExtractDigits(std::string_view text) {
     // Digits only: no space to trim at either end.
-    return NumberText::Kept(text.View(), [](char c) { return kIsDigit[static_cast<unsigned char>(c)]; });
+    return NumberText::Kept(text, [](char c) { return kIsDigit[static_cast<unsigned char>(c)]; });
 }
 
 }  // namespace renumber

@@ -50,6 +50,8 @@ public:
     constexpr std::size_t Length() const { return length_; }
     constexpr bool Empty() const { return length_ == 0; }
     constexpr std::string_view View() const { return {chars_.data(), length_}; }
+    // Read as text wherever a view is asked for, as a std::string is.
+    constexpr operator std::string_view() const { return View(); }
     // Characters within the length, by index from 0 and by position from 1.
     constexpr char operator[](std::size_t index) const { return chars_[index]; }
     constexpr char At(std::size_t position) const { return chars_[position - 1]; }
