@@ -1,7 +1,6 @@
 #include "renumbernumber.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "eightdigitrule.h"
