@@ -1,23 +1,24 @@
 #include "extractdigits.h"
 
 #include <array>
-
-#include "trimboth.h"
+#include <cstdint>
 
 namespace renumber {
+namespace {
 
-NumberText ExtractDigits(const NumberText& text) {
-    // Gathered in a local buffer without a branch per byte: typed numbers mix
-    // digits and separators unpredictably. Each byte is written at the next
-    // free place and kept only if it is a digit; count never passes the byte
-    // being read, so the buffer of the text's capacity suffices.
-    std::array<char, NumberText::capacity> digits;
-    std::size_t count = 0;
-    for (char c : text.View()) {
-        digits[count] = c;
-        count += static_cast<unsigned char>(c - '0') <= 9;
-    }
-    return NumberText(TrimBoth(std::string_view(digits.data(), count)));
+// 1 for the bytes "0" to "9", 0 for every other: one load in place of a
+// comparison per typed character.
+constexpr std::array<std::uint8_t, 256> kIsDigit = [] {
+    std::array<std::uint8_t, 256> isDigit{};
+    for (char c = '0'; c <= '9'; ++c) isDigit[static_cast<unsigned char>(c)] = 1;
+    return isDigit;
+}();
+
+}  // namespace
+
+NumberText ExtractDigits(std::string_view text) {
+    // Digits only: no space to trim at either end.
+    return NumberText::Kept(text, [](char c) { return kIsDigit[static_cast<unsigned char>(c)]; });
 }
 
 }  // namespace renumber

@@ -3,7 +3,8 @@
 
 namespace renumber {
 
-// The digits 0 to 9 of the text, in order; every other byte is skipped.
-NumberText ExtractDigits(const NumberText& text);
+// The digits 0 to 9 among the first 23 bytes of text, in order; every other
+// byte is skipped.
+NumberText ExtractDigits(std::string_view text);
 
 }  // namespace renumber

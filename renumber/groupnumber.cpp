@@ -1,37 +1,43 @@
 #include "groupnumber.h"
 
-#include <array>
+#include <cstring>
 
 #include "trimboth.h"
 
 namespace renumber {
 
-NumberText GroupNumber(const NumberText& text, char separator) {
+template <std::size_t Capacity>
+ShortString<Capacity> GroupNumber(const NumberText& text, char separator) {
     if (text.Length() <= 5) return text;
     const bool international = text.StartsWith("00") || text.StartsWith("33");
-    const std::string_view rest = TrimBoth(text.View().substr(international ? 2 : 0));
-    const std::size_t length = rest.size();
-    const std::size_t separators = length == 0 ? 0 : (length - 1) / 2;
     const std::size_t prefixLength = international ? 3 : 0;
+    // The pairing leaves out the prefix and the spaces at both ends.
+    const std::string_view rest = TrimBoth(text.View().substr(international ? 2 : 0));
+    const std::size_t count = rest.size();
+    const std::size_t separators = count == 0 ? 0 : (count - 1) / 2;
+    const std::size_t length = prefixLength + count + separators;
     // Grouping past the capacity would drop digits; show them ungrouped.
-    if (prefixLength + length + separators > NumberText::capacity) return text;
+    if (length > NumberText::capacity) return text;
     // Pairs counted from the right, as reversing, pairing from the left and
-    // reversing back would give; built in one pass in a buffer the check above
-    // keeps within bounds.
-    std::array<char, NumberText::capacity> grouped;
-    std::size_t count = 0;
-    if (international) {
-        grouped = {text.At(1), text.At(2), separator};
-        count = prefixLength;
-    }
-    std::size_t i = length % 2;  // an odd count leaves one character on the left
-    if (i == 1) grouped[count++] = rest[0];
-    for (; i < length; i += 2) {
-        if (i > 0) grouped[count++] = separator;
-        grouped[count++] = rest[i];
-        grouped[count++] = rest[i + 1];
-    }
-    return NumberText(std::string_view(grouped.data(), count));
+    // reversing back would give; written in one pass, in place.
+    return ShortString<Capacity>::Written(length, [&](char* out) {
+        out[0] = text[0];
+        out[1] = text[1];
+        out[2] = separator;
+        out += prefixLength;
+        const char* next = rest.data();
+        const char* const end = next + count;
+        // An odd count leaves one character on the left.
+        const bool odd = count % 2 == 1;
+        if (odd) *out++ = *next++;
+        for (bool leftmost = !odd; next != end; next += 2, out += 2, leftmost = false) {
+            if (!leftmost) *out++ = separator;
+            std::memcpy(out, next, 2);
+        }
+    });
 }
+
+template NumberText GroupNumber(const NumberText&, char);
+template ShortText GroupNumber(const NumberText&, char);
 
 }  // namespace renumber

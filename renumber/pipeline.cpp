@@ -7,9 +7,9 @@
 namespace renumber {
 
 ShortText ConvertForDisplay(std::string_view typed, std::uint8_t origin) {
-    const NumberText digits = ExtractDigits(NumberText(typed));
-    const NumberText shown = GroupNumber(RenumberNumber(digits, origin), ' ');
-    if (shown.View().substr(0, 2) == "99") return kUnrecognisedMessage;
+    const NumberText digits = ExtractDigits(typed);
+    ShortText shown = GroupNumber<ShortText::capacity>(RenumberNumber(digits, origin), ' ');
+    if (shown.Length() >= 2 && shown[0] == '9' && shown[1] == '9') shown = ShortText(kUnrecognisedMessage);
     return shown;
 }
 

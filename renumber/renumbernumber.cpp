@@ -1,105 +1,100 @@
 #include "renumbernumber.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "eightdigitrule.h"
 #include "origin.h"
-#include "zonetable.h"
+#include "rewrite.h"
 
 namespace renumber {
 namespace {
 
-// A rule's result: a fixed head followed by s from a position on.
-struct Rewrite {
-    std::string_view head;
-    std::size_t keptFrom;
-};
-
-// Every rule keeps at least the last four of at least six characters.
-NumberText Apply(const NumberText& s, Rewrite rule) {
-    NumberText result(rule.head);
-    result.Append(s.View().substr(rule.keptFrom - 1));
-    return result;
+// Whether s begins with the literal head, compared a character at a time:
+// s was just written a character at a time, and a wider read of it would
+// wait for those writes to complete.
+template <std::size_t N>
+constexpr bool Begins(std::string_view s, const char (&head)[N]) {
+    if (s.size() < N - 1) return false;
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        if (s[i] != head[i]) return false;
+    return true;
 }
 
 template <std::size_t... N>
-bool HeadIsAnyOf(const NumberText& s, const char (&... heads)[N]) {
-    return (s.StartsWith(heads) || ...);
+constexpr bool HeadIsAnyOf(std::string_view s, const char (&... heads)[N]) {
+    return (Begins(s, heads) || ...);
 }
 
-NumberText ShortNumber(const NumberText& s) {
-    if (s == "11") return "3611";
-    if (s == "16") return "0";
-    if (s == "19") return "00";
-    return s;
+constexpr Rewrite ShortNumber(std::string_view s) {
+    if (s == "11") return {"3611", 2};
+    if (s == "16") return {"0", 2};
+    if (s == "19") return {"00", 2};
+    return kUnchanged;
 }
 
-// Ile-de-France area exceptions that move to the 06 prefix.
-bool IleDeFranceMobile(const NumberText& s) {
-    return HeadIsAnyOf(s, "510", "572", "574", "575", "4165", "4994", "4996", "4997");
+Rewrite InternationalAccess(std::string_view s) {
+    // s begins with 19: the code is what follows.
+    const bool national = HeadIsAnyOf(s, "19590", "19594", "19596", "19262", "19508", "19269");
+    return {national ? "0" : "00", 2};
 }
 
-// Province area exceptions, in row order so that the last row that applies
-// wins; rule is what the earlier rows gave.
-Rewrite ProvinceException(const NumberText& s, Rewrite rule) {
-    if (s.StartsWith("581")) rule = {"06", 1};
-    if (s.StartsWith("4010")) rule = {"0657", 3};
-    if (s.StartsWith("7203")) rule = {"065704", 5};
-    if (s.StartsWith("7997")) rule = {"065497", 5};
-    if (s.StartsWith("8303")) rule = {"065702", 5};
-    if (s.StartsWith("8877")) rule = {"065477", 5};
-    if (s.StartsWith("8999")) rule = {"065499", 5};
-    if (s.StartsWith("9101")) rule = {"065701", 5};
-    if (s.StartsWith("9136")) rule = {"065736", 5};
-    if (HeadIsAnyOf(s, "5417", "5418", "5790")) rule = {"06", 1};
+Rewrite RuleFor(std::string_view s, std::uint8_t origin);
+
+// The character at index i of what rule makes of s.
+char CharOf(const Rewrite& rule, std::string_view s, std::size_t i) {
+    if (i < rule.head.length) return rule.head.chars[i];
+    i -= rule.head.length;
+    return rule.kept + i < s.size() ? s[rule.kept + i] : '\0';
+}
+
+Rewrite CountryCode33(std::string_view s, std::uint8_t origin) {
+    if (s[2] == '1') return kUnchanged;
+    Rewrite inner = RuleFor(s.substr(2), origin);
+    inner.kept += 2;
+    // An unrecognised inner number stays recognisable as such, and one that
+    // stayed in the old plan keeps every digit that was typed.
+    if (CharOf(inner, s, 0) == '9' && CharOf(inner, s, 1) == '9') return inner;
+    if (CharOf(inner, s, 0) != '0') return kUnchanged;
+    // "33", then the inner number without its leading 0.
+    if (inner.head.length == 0) return {Head("33"), inner.kept + 1};
+    Rewrite rule = {Head("33"), inner.kept};
+    std::copy_n(inner.head.chars.begin() + 1, 6, rule.head.chars.begin() + 2);
+    rule.head.length = inner.head.length + 1;
     return rule;
 }
 
-// The rows in order, every one that applies replacing the result; the
-// result is built once, from the last.
-NumberText EightDigits(const NumberText& s, std::uint8_t origin) {
-    const ShortString<2> zone = LookupZonePrefix(s, origin);
-    Rewrite rule = {zone.View(), 1};
-    if (s.StartsWith("05")) rule = {"0800", 3};
-    if (s.StartsWith("36")) rule = {"08", 1};
-    if (s.StartsWith("3632")) rule = {"0802", 3};
-    if (s.StartsWith("3633")) rule = {"0803", 3};
-    if (s.StartsWith("3663")) rule = {"0801", 3};
-    if (origin == kIleDeFrance && IleDeFranceMobile(s)) rule = {"06", 1};
-    if (origin == kProvince) rule = ProvinceException(s, rule);
-    return Apply(s, rule);
+Rewrite Prefixed(std::string_view s, std::size_t prefix, std::uint8_t origin) {
+    Rewrite inner = RuleFor(s.substr(prefix), origin);
+    inner.kept += prefix;
+    return inner;
 }
 
-NumberText InternationalAccess(const NumberText& s) {
-    // s begins with 19: the code is what follows.
-    const bool national = HeadIsAnyOf(s, "19590", "19594", "19596", "19262", "19508", "19269");
-    return Apply(s, {national ? "0" : "00", 3});
-}
-
-NumberText CountryCode33(const NumberText& s, std::uint8_t origin) {
-    if (s.At(3) == '1') return s;
-    const NumberText inner = RenumberNumber(s.From(3), origin);
-    // An unrecognised inner number stays recognisable as such, and one that
-    // stayed in the old plan has no leading 0 to drop: keep what was typed.
-    if (inner.StartsWith("99")) return inner;
-    if (!inner.StartsWith("0")) return s;
-    return NumberText("33") + inner.From(2);
+Rewrite RuleFor(std::string_view s, std::uint8_t origin) {
+    const std::size_t n = s.size();
+    if (Begins(s, "19") && n >= 6) return InternationalAccess(s);
+    if (Begins(s, "33") && n >= 10) return CountryCode33(s, origin);
+    switch (n) {
+    case 2: return ShortNumber(s);
+    case 8: return EightDigitRule(s, origin);
+    case 9: return s[0] == '1' ? Prefixed(s, 1, kIleDeFrance) : kUnchanged;
+    case 10: return Begins(s, "16") ? Prefixed(s, 2, kProvince) : kUnchanged;
+    case 11: return Begins(s, "161") ? Prefixed(s, 3, kIleDeFrance) : kUnchanged;
+    default: return kUnchanged;
+    }
 }
 
 }  // namespace
 
 NumberText RenumberNumber(const NumberText& number, std::uint8_t origin) {
-    const NumberText& s = number;
-    const std::size_t n = s.Length();
-    if (s.StartsWith("19") && n >= 6) return InternationalAccess(s);
-    if (s.StartsWith("33") && n >= 10) return CountryCode33(s, origin);
-    switch (n) {
-    case 2: return ShortNumber(s);
-    case 8: return EightDigits(s, origin);
-    case 9: return s.At(1) == '1' ? RenumberNumber(s.Copy(2, 8), kIleDeFrance) : s;
-    case 10: return s.StartsWith("16") ? RenumberNumber(s.Copy(3, 8), kProvince) : s;
-    case 11: return s.StartsWith("161") ? RenumberNumber(s.Copy(4, 8), kIleDeFrance) : s;
-    default: return s;
-    }
+    const std::string_view s = number.View();
+    const Rewrite rule = RuleFor(s, origin);
+    const std::string_view tail = s.substr(rule.kept);
+    const std::size_t length = std::min(rule.head.length + tail.size(), NumberText::capacity);
+    return NumberText::Written(length, [&](char* out) {
+        std::copy_n(rule.head.chars.begin(), rule.head.chars.size(), out);
+        CopyChars(tail.data(), length - rule.head.length, out + rule.head.length);
+    });
 }
 
 }  // namespace renumber

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(EightDigits, RenumberNumberRows, testing::Values(
     RenumberRow{"Row1NotAKey", "52123456", kAny, "52123456"},
     RenumberRow{"Row1NotAKey00", "00123456", kAny, "00123456"},
     RenumberRow{"Row1Key07", "07123456", kAny, "0607123456"},
+    RenumberRow{"Row1Key49", "49123456", 0, "0149123456"},
+    RenumberRow{"Row1Key90", "90123456", 1, "0490123456"},
     RenumberRow{"Row2", "05123456", kAny, "0800123456"},
     RenumberRow{"Row3", "36123456", kAny, "0836123456"},
     RenumberRow{"Row4", "36321234", kAny, "0802321234"},
