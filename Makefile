@@ -68,9 +68,9 @@ FUZZ_ENGINE := pipeline cp1252
 FUZZ_TOOLS := vcard csv text
 fuzz: build/fuzz/build.ninja
 	cmake --build --preset fuzz
-	@for t in $(FUZZ_ENGINE); do mkdir -p build/fuzz/corpus/$$t && ./build/fuzz/tests/renumber/fuzz/fuzz_$$t \
+	@for t in $(FUZZ_ENGINE); do mkdir -p build/fuzz/corpus/$$t && ./build/fuzz/tests/renumber/fuzz/fuzz_$$t -artifact_prefix=build/fuzz/ \
 	    -max_total_time=$${FUZZ_SECONDS:-30} -max_len=64 build/fuzz/corpus/$$t tests/renumber/fuzz/corpus || exit 1; done
-	@for t in $(FUZZ_TOOLS); do mkdir -p build/fuzz/corpus/$$t && ./build/fuzz/tests/tools/fuzz/fuzz_$$t \
+	@for t in $(FUZZ_TOOLS); do mkdir -p build/fuzz/corpus/$$t && ./build/fuzz/tests/tools/fuzz/fuzz_$$t -artifact_prefix=build/fuzz/ \
 	    -max_total_time=$${FUZZ_SECONDS:-30} -max_len=4096 build/fuzz/corpus/$$t tests/tools/fuzz/corpus/$$t || exit 1; done
 
 bench: build/release/build.ninja
