@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <array>
 
 namespace {
 
@@ -45,16 +46,38 @@ bool ReadHeader(QByteArrayView data, bool icon, TDibHeader& header) {
            header.height > 0 && header.height <= kMaxSide;
 }
 
-int PaletteIndex(const uchar* row, int x, int bitCount) {
-    const int bit = x * bitCount;
-    const int shift = 8 - bitCount - bit % 8;
-    return (row[bit / 8] >> shift) & ((1 << bitCount) - 1);
+// Indices past the stored colours show black.
+using TPalette = std::array<QRgb, 256>;
+
+// The first `count` pixels of one byte, leftmost in its high bits.
+template <int Bits>
+void DecodeByte(uchar byte, int count, const TPalette& palette, QRgb* out) {
+    for (int i = 0; i < count; ++i) out[i] = palette[(byte >> (8 - Bits * (i + 1))) & ((1 << Bits) - 1)];
 }
 
-QRgb PixelAt(const uchar* row, int x, const TDibHeader& header, const QList<QRgb>& palette) {
-    if (header.bitCount == 24) return qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-    const int index = PaletteIndex(row, x, header.bitCount);
-    return index < palette.size() ? palette[index] : qRgb(0, 0, 0);
+// A byte at a time, so that the loop over its pixels unrolls.
+template <int Bits>
+void DecodeIndexedRow(const uchar* row, int width, const TPalette& palette, QRgb* out) {
+    constexpr int kPerByte = 8 / Bits;
+    const int whole = width / kPerByte;
+    for (int i = 0; i < whole; ++i) DecodeByte<Bits>(row[i], kPerByte, palette, out + i * kPerByte);
+    if (width % kPerByte) DecodeByte<Bits>(row[whole], width % kPerByte, palette, out + whole * kPerByte);
+}
+
+void DecodeRow(const uchar* row, const TDibHeader& header, const TPalette& palette, QRgb* out) {
+    switch (header.bitCount) {
+        case 1: return DecodeIndexedRow<1>(row, header.width, palette, out);
+        case 4: return DecodeIndexedRow<4>(row, header.width, palette, out);
+        case 8: return DecodeIndexedRow<8>(row, header.width, palette, out);
+        default:
+            for (int x = 0; x < header.width; ++x, row += 3) out[x] = qRgb(row[2], row[1], row[0]);
+    }
+}
+
+// An icon's AND mask: a set bit makes the pixel transparent.
+void ClearMasked(const uchar* maskRow, int width, QRgb* out) {
+    for (int x = 0; x < width; ++x)
+        if ((maskRow[x / 8] >> (7 - x % 8)) & 1) out[x] = qRgba(0, 0, 0, 0);
 }
 
 // The picture of a DIB that starts with its info header; for an icon its
@@ -68,7 +91,8 @@ QImage ReadDib(QByteArrayView data, bool icon) {
     const qsizetype maskStride = Stride(header.width, 1);
     const qsizetype mask = bits + stride * header.height;
     if (data.size() < mask + (icon ? maskStride * header.height : 0)) return {};
-    QList<QRgb> palette(header.colours);
+    TPalette palette;
+    palette.fill(qRgb(0, 0, 0));
     for (int i = 0; i < header.colours; ++i) {
         const uchar* entry = reinterpret_cast<const uchar*>(data.data() + headerSize + 4 * i);
         palette[i] = qRgb(entry[2], entry[1], entry[0]);
@@ -79,10 +103,8 @@ QImage ReadDib(QByteArrayView data, bool icon) {
         const auto* row = reinterpret_cast<const uchar*>(data.data() + bits + stride * stored);
         const auto* maskRow = reinterpret_cast<const uchar*>(data.data() + mask + maskStride * stored);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < header.width; ++x) {
-            const bool clear = icon && PaletteIndex(maskRow, x, 1);
-            out[x] = clear ? qRgba(0, 0, 0, 0) : PixelAt(row, x, header, palette);
-        }
+        DecodeRow(row, header, palette, out);
+        if (icon) ClearMasked(maskRow, header.width, out);
     }
     return image;
 }
