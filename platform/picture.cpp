@@ -56,11 +56,24 @@ QImage TPicture::ForDevicePixelRatio(qreal devicePixelRatio) const {
     return image;
 }
 
+namespace {
+
+// "base@*x.suffix", matched as a name filter would, without the pattern
+// matcher a filter compiles for every folder it lists.
+bool IsVersionOf(const QString& name, const QString& prefix, const QString& ending) {
+    return name.size() >= prefix.size() + ending.size() && name.startsWith(prefix, Qt::CaseInsensitive) &&
+           name.endsWith(ending, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
 TPicture LoadPicture(const QString& path) {
     const QFileInfo designed(path);
     QList<QImage> larger;
     const QDir folder = designed.dir();
-    const QString pattern = designed.completeBaseName() + QStringLiteral("@*x.") + designed.suffix();
-    for (const QString& name : folder.entryList({pattern}, QDir::Files)) larger.append(LoadBitmapFile(folder.filePath(name)));
+    const QString prefix = designed.completeBaseName() + u'@';
+    const QString ending = QStringLiteral("x.") + designed.suffix();
+    for (const QString& name : folder.entryList(QDir::Files))
+        if (IsVersionOf(name, prefix, ending)) larger.append(LoadBitmapFile(folder.filePath(name)));
     return TPicture(LoadBitmapFile(path), larger);
 }
