@@ -46,6 +46,29 @@ bool ReadHeader(QByteArrayView data, bool icon, TDibHeader& header) {
            header.height > 0 && header.height <= kMaxSide;
 }
 
+// Where a DIB's parts lie, from its start.
+struct TDibLayout {
+    TDibHeader header;
+    qsizetype palette = 0;
+    qsizetype bits = 0;
+    qsizetype stride = 0;
+    qsizetype mask = 0;  // an icon's AND mask
+    qsizetype maskStride = 0;
+};
+
+// False when the header that head starts with cannot be read, or when a DIB
+// of size bytes cannot hold the parts it announces.
+bool ReadLayout(QByteArrayView head, qsizetype size, bool icon, TDibLayout& layout) {
+    if (!ReadHeader(head, icon, layout.header)) return false;
+    const TDibHeader& header = layout.header;
+    layout.palette = Read<quint32>(head, 0);
+    layout.bits = layout.palette + 4 * qsizetype(header.colours);
+    layout.stride = Stride(header.width, header.bitCount);
+    layout.maskStride = Stride(header.width, 1);
+    layout.mask = layout.bits + layout.stride * header.height;
+    return size >= layout.mask + (icon ? layout.maskStride * header.height : 0);
+}
+
 // Indices past the stored colours show black.
 using TPalette = std::array<QRgb, 256>;
 
@@ -83,25 +106,20 @@ void ClearMasked(const uchar* maskRow, int width, QRgb* out) {
 // The picture of a DIB that starts with its info header; for an icon its
 // AND mask (1 = transparent) follows the colour bits.
 QImage ReadDib(QByteArrayView data, bool icon) {
-    TDibHeader header;
-    if (!ReadHeader(data, icon, header)) return {};
-    const qsizetype headerSize = Read<quint32>(data, 0);
-    const qsizetype bits = headerSize + 4 * qsizetype(header.colours);
-    const qsizetype stride = Stride(header.width, header.bitCount);
-    const qsizetype maskStride = Stride(header.width, 1);
-    const qsizetype mask = bits + stride * header.height;
-    if (data.size() < mask + (icon ? maskStride * header.height : 0)) return {};
+    TDibLayout layout;
+    if (!ReadLayout(data, data.size(), icon, layout)) return {};
+    const TDibHeader& header = layout.header;
     TPalette palette;
     palette.fill(qRgb(0, 0, 0));
     for (int i = 0; i < header.colours; ++i) {
-        const uchar* entry = reinterpret_cast<const uchar*>(data.data() + headerSize + 4 * i);
+        const uchar* entry = reinterpret_cast<const uchar*>(data.data() + layout.palette + 4 * i);
         palette[i] = qRgb(entry[2], entry[1], entry[0]);
     }
     QImage image(header.width, header.height, icon ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < header.height; ++y) {
         const int stored = header.bottomUp ? header.height - 1 - y : y;
-        const auto* row = reinterpret_cast<const uchar*>(data.data() + bits + stride * stored);
-        const auto* maskRow = reinterpret_cast<const uchar*>(data.data() + mask + maskStride * stored);
+        const auto* row = reinterpret_cast<const uchar*>(data.data() + layout.bits + layout.stride * stored);
+        const auto* maskRow = reinterpret_cast<const uchar*>(data.data() + layout.mask + layout.maskStride * stored);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         DecodeRow(row, header, palette, out);
         if (icon) ClearMasked(maskRow, header.width, out);
@@ -120,6 +138,17 @@ QImage LoadBitmapFile(const QString& path) {
     const QByteArray data = ReadAll(path);
     if (data.size() < kFileHeaderSize || !data.startsWith("BM")) return {};
     return ReadDib(QByteArrayView(data).sliced(kFileHeaderSize), false);
+}
+
+QSize BitmapFileSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray head = file.read(kFileHeaderSize + kInfoHeaderSize);
+    TDibLayout layout;
+    if (head.size() < kFileHeaderSize || !head.startsWith("BM") ||
+        !ReadLayout(QByteArrayView(head).sliced(kFileHeaderSize), file.size() - kFileHeaderSize, false, layout))
+        return {};
+    return {layout.header.width, layout.header.height};
 }
 
 QImage LoadIconFile(const QString& path) {

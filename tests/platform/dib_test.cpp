@@ -28,6 +28,7 @@ private slots:
         qts.setDevicePixelRatio(1);  // Qt's reader takes "@2x" in a name as a ratio
         QVERIFY(!ours.isNull());
         QCOMPARE(ours, qts);
+        QCOMPARE(BitmapFileSize(path), ours.size());
     }
 
     // Widths that end inside a byte, or inside a 32-bit row, at each depth.
@@ -118,6 +119,7 @@ private slots:
         file.write(data);
         file.close();
         QVERIFY(LoadBitmapFile(file.fileName()).isNull());
+        QVERIFY(!BitmapFileSize(file.fileName()).isValid());
         QVERIFY(LoadIconFile(file.fileName()).isNull());
     }
 };
