@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <array>
 
 namespace {
 
@@ -45,44 +46,83 @@ bool ReadHeader(QByteArrayView data, bool icon, TDibHeader& header) {
            header.height > 0 && header.height <= kMaxSide;
 }
 
-int PaletteIndex(const uchar* row, int x, int bitCount) {
-    const int bit = x * bitCount;
-    const int shift = 8 - bitCount - bit % 8;
-    return (row[bit / 8] >> shift) & ((1 << bitCount) - 1);
+// Where a DIB's parts lie, from its start.
+struct TDibLayout {
+    TDibHeader header;
+    qsizetype palette = 0;
+    qsizetype bits = 0;
+    qsizetype stride = 0;
+    qsizetype mask = 0;  // an icon's AND mask
+    qsizetype maskStride = 0;
+};
+
+// False when the header that head starts with cannot be read, or when a DIB
+// of size bytes cannot hold the parts it announces.
+bool ReadLayout(QByteArrayView head, qsizetype size, bool icon, TDibLayout& layout) {
+    if (!ReadHeader(head, icon, layout.header)) return false;
+    const TDibHeader& header = layout.header;
+    layout.palette = Read<quint32>(head, 0);
+    layout.bits = layout.palette + 4 * qsizetype(header.colours);
+    layout.stride = Stride(header.width, header.bitCount);
+    layout.maskStride = Stride(header.width, 1);
+    layout.mask = layout.bits + layout.stride * header.height;
+    return size >= layout.mask + (icon ? layout.maskStride * header.height : 0);
 }
 
-QRgb PixelAt(const uchar* row, int x, const TDibHeader& header, const QList<QRgb>& palette) {
-    if (header.bitCount == 24) return qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-    const int index = PaletteIndex(row, x, header.bitCount);
-    return index < palette.size() ? palette[index] : qRgb(0, 0, 0);
+// Indices past the stored colours show black.
+using TPalette = std::array<QRgb, 256>;
+
+// The first `count` pixels of one byte, leftmost in its high bits.
+template <int Bits>
+void DecodeByte(uchar byte, int count, const TPalette& palette, QRgb* out) {
+    for (int i = 0; i < count; ++i) out[i] = palette[(byte >> (8 - Bits * (i + 1))) & ((1 << Bits) - 1)];
+}
+
+// A byte at a time, so that the loop over its pixels unrolls.
+template <int Bits>
+void DecodeIndexedRow(const uchar* row, int width, const TPalette& palette, QRgb* out) {
+    constexpr int kPerByte = 8 / Bits;
+    const int whole = width / kPerByte;
+    for (int i = 0; i < whole; ++i) DecodeByte<Bits>(row[i], kPerByte, palette, out + i * kPerByte);
+    if (width % kPerByte) DecodeByte<Bits>(row[whole], width % kPerByte, palette, out + whole * kPerByte);
+}
+
+void DecodeRow(const uchar* row, const TDibHeader& header, const TPalette& palette, QRgb* out) {
+    switch (header.bitCount) {
+        case 1: return DecodeIndexedRow<1>(row, header.width, palette, out);
+        case 4: return DecodeIndexedRow<4>(row, header.width, palette, out);
+        case 8: return DecodeIndexedRow<8>(row, header.width, palette, out);
+        default:
+            for (int x = 0; x < header.width; ++x, row += 3) out[x] = qRgb(row[2], row[1], row[0]);
+    }
+}
+
+// An icon's AND mask: a set bit makes the pixel transparent.
+void ClearMasked(const uchar* maskRow, int width, QRgb* out) {
+    for (int x = 0; x < width; ++x)
+        if ((maskRow[x / 8] >> (7 - x % 8)) & 1) out[x] = qRgba(0, 0, 0, 0);
 }
 
 // The picture of a DIB that starts with its info header; for an icon its
 // AND mask (1 = transparent) follows the colour bits.
 QImage ReadDib(QByteArrayView data, bool icon) {
-    TDibHeader header;
-    if (!ReadHeader(data, icon, header)) return {};
-    const qsizetype headerSize = Read<quint32>(data, 0);
-    const qsizetype bits = headerSize + 4 * qsizetype(header.colours);
-    const qsizetype stride = Stride(header.width, header.bitCount);
-    const qsizetype maskStride = Stride(header.width, 1);
-    const qsizetype mask = bits + stride * header.height;
-    if (data.size() < mask + (icon ? maskStride * header.height : 0)) return {};
-    QList<QRgb> palette(header.colours);
+    TDibLayout layout;
+    if (!ReadLayout(data, data.size(), icon, layout)) return {};
+    const TDibHeader& header = layout.header;
+    TPalette palette;
+    palette.fill(qRgb(0, 0, 0));
     for (int i = 0; i < header.colours; ++i) {
-        const uchar* entry = reinterpret_cast<const uchar*>(data.data() + headerSize + 4 * i);
+        const uchar* entry = reinterpret_cast<const uchar*>(data.data() + layout.palette + 4 * i);
         palette[i] = qRgb(entry[2], entry[1], entry[0]);
     }
     QImage image(header.width, header.height, icon ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < header.height; ++y) {
         const int stored = header.bottomUp ? header.height - 1 - y : y;
-        const auto* row = reinterpret_cast<const uchar*>(data.data() + bits + stride * stored);
-        const auto* maskRow = reinterpret_cast<const uchar*>(data.data() + mask + maskStride * stored);
+        const auto* row = reinterpret_cast<const uchar*>(data.data() + layout.bits + layout.stride * stored);
+        const auto* maskRow = reinterpret_cast<const uchar*>(data.data() + layout.mask + layout.maskStride * stored);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < header.width; ++x) {
-            const bool clear = icon && PaletteIndex(maskRow, x, 1);
-            out[x] = clear ? qRgba(0, 0, 0, 0) : PixelAt(row, x, header, palette);
-        }
+        DecodeRow(row, header, palette, out);
+        if (icon) ClearMasked(maskRow, header.width, out);
     }
     return image;
 }
@@ -98,6 +138,17 @@ QImage LoadBitmapFile(const QString& path) {
     const QByteArray data = ReadAll(path);
     if (data.size() < kFileHeaderSize || !data.startsWith("BM")) return {};
     return ReadDib(QByteArrayView(data).sliced(kFileHeaderSize), false);
+}
+
+QSize BitmapFileSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray head = file.read(kFileHeaderSize + kInfoHeaderSize);
+    TDibLayout layout;
+    if (head.size() < kFileHeaderSize || !head.startsWith("BM") ||
+        !ReadLayout(QByteArrayView(head).sliced(kFileHeaderSize), file.size() - kFileHeaderSize, false, layout))
+        return {};
+    return {layout.header.width, layout.header.height};
 }
 
 QImage LoadIconFile(const QString& path) {

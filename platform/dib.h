@@ -8,5 +8,8 @@
 
 // A bitmap file ("BM" header) from a path or resource.
 QImage LoadBitmapFile(const QString& path);
+// The size LoadBitmapFile gives the file, from its headers and length alone;
+// an invalid size where it gives a null image.
+QSize BitmapFileSize(const QString& path);
 // The first image of an icon file, its AND mask as transparency.
 QImage LoadIconFile(const QString& path);

@@ -28,6 +28,47 @@ private slots:
         qts.setDevicePixelRatio(1);  // Qt's reader takes "@2x" in a name as a ratio
         QVERIFY(!ours.isNull());
         QCOMPARE(ours, qts);
+        QCOMPARE(BitmapFileSize(path), ours.size());
+    }
+
+    // Widths that end inside a byte, or inside a 32-bit row, at each depth.
+    void oddWidthsReadAsQtReadsThem_data() {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<int>("bitCount");
+        for (const int width : {1, 7, 13}) {
+            QImage mono(width, 3, QImage::Format_Mono);
+            QImage sixteen(width, 3, QImage::Format_Indexed8);
+            QImage many(width, 3, QImage::Format_Indexed8);
+            QImage direct(width, 3, QImage::Format_RGB32);
+            mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+            for (int i = 0; i < 16; ++i) sixteen.setColor(i, qRgb(16 * i, 255 - 16 * i, 7 * i));
+            for (int i = 0; i < 200; ++i) many.setColor(i, qRgb(i, 3 * i % 256, 255 - i));
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const int n = 5 * x + 11 * y;
+                    mono.setPixel(x, y, n % 3 == 0);
+                    sixteen.setPixel(x, y, n % 16);
+                    many.setPixel(x, y, n % 200);
+                    direct.setPixel(x, y, qRgb(n, 2 * n, 255 - n));
+                }
+            const QByteArray w = QByteArray::number(width);
+            QTest::newRow("1 bit, " + w + " wide") << mono << 1;
+            QTest::newRow("4 bits, " + w + " wide") << sixteen << 4;
+            QTest::newRow("8 bits, " + w + " wide") << many << 8;
+            QTest::newRow("24 bits, " + w + " wide") << direct << 24;
+        }
+    }
+    void oddWidthsReadAsQtReadsThem() {
+        QFETCH(QImage, picture);
+        QFETCH(int, bitCount);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        QVERIFY(picture.save(&file, "BMP"));
+        file.close();
+        QFile written(file.fileName());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(int(written.readAll().at(14 + 14)), bitCount);
+        QCOMPARE(LoadBitmapFile(file.fileName()), picture.convertToFormat(QImage::Format_RGB32));
     }
 
     void iconKeepsItsColoursAndMask_data() {
@@ -78,6 +119,7 @@ private slots:
         file.write(data);
         file.close();
         QVERIFY(LoadBitmapFile(file.fileName()).isNull());
+        QVERIFY(!BitmapFileSize(file.fileName()).isValid());
         QVERIFY(LoadIconFile(file.fileName()).isNull());
     }
 };

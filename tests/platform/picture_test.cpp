@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "namedrow.h"
 
 namespace {
@@ -70,6 +73,31 @@ INSTANTIATE_TEST_SUITE_P(Picture, ForRatio,
                                          RatioRow{"ThreeTriplesTheDesigned", 3, 48, kDesigned},
                                          RatioRow{"FourDoublesTheLarger", 4, 64, kLarger}),
                          RowName());
+
+// Beside the designed file: a version at twice its size, one at three times
+// cut short, and a version of another picture.
+TEST(Picture, LoadedVersionsAreTheReadableFilesNamedForTheDesignedOne) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto save = [&folder](const char* name, const QImage& image) {
+        ASSERT_TRUE(image.save(folder.filePath(QLatin1String(name)), "BMP"));
+    };
+    save("glyph.bmp", Version(16, 16, kDesigned));
+    save("glyph@2x.bmp", Version(32, 32, kLarger));
+    save("glyph@3x.bmp", Version(48, 48, kSmaller));
+    save("other@4x.bmp", Version(64, 64, kSmaller));
+    QFile cut(folder.filePath(QStringLiteral("glyph@3x.bmp")));
+    ASSERT_TRUE(cut.resize(cut.size() - 1));
+
+    const TPicture picture = LoadPicture(folder.filePath(QStringLiteral("glyph.bmp")));
+    EXPECT_EQ(picture.Size(), QSize(16, 16));
+    const QImage shown = picture.Fitting({48, 48});
+    EXPECT_EQ(shown.size(), QSize(48, 48));
+    EXPECT_EQ(shown.pixel(0, 0), kDesigned);
+    EXPECT_EQ(picture.Fitting({32, 32}).pixel(0, 0), kLarger);
+    ASSERT_EQ(picture.Versions().size(), 2);
+    EXPECT_EQ(picture.Versions().last().pixel(0, 0), kLarger);
+}
 
 TEST(Picture, AnUnreadableDesignedFileGivesANullPicture) {
     EXPECT_TRUE(TPicture(QImage(), {Version(32, 32, kLarger)}).IsNull());
