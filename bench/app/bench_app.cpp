@@ -1,8 +1,9 @@
 // The program against plain Qt: a key press in the old-number box until the
 // new-number box is repainted, against two bare line edits; start-up to the
 // first painted main window, and peak memory, against a minimal Qt program
-// with the same controls. Figures only; nothing here fails on a time.
-#include <spawn.h>
+// with the same controls, offscreen and, for start-up, also under a virtual X
+// server of the benchmark's own. Figures only; nothing here fails on a time.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,14 +24,14 @@
 #include "app/dialogue.h"
 #include "app/program.h"
 #include "firstpaint.h"
-
-extern char** environ;
+#include "support/childprocess.h"
+#include "support/xvfbserver.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kStartRuns = 15;
+constexpr int kStartRuns = 31;
 constexpr int kKeyRounds = 10;
 constexpr int kKeysPerRound = 2000;
 
@@ -53,25 +54,14 @@ struct TProbeRun {
     double peakKb = 0;
 };
 
-// Starts the probe, times it until it says it has painted, and takes its peak
-// resident size once it has ended.
-TProbeRun RunProbe(const std::string& path) {
+// Starts the probe in env, times it until it says it has painted, and takes
+// its peak resident size once it has ended.
+TProbeRun RunProbe(const std::string& path, const TEnvironment& env) {
     int out[2];
-    if (pipe(out) != 0) std::exit(2);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    pid_t pid = 0;
+    if (pipe2(out, O_CLOEXEC) != 0) std::exit(2);
     const Clock::time_point started = Clock::now();
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = StartChild(path, {}, env, {{out[1], STDOUT_FILENO}});
     close(out[1]);
-    if (spawned != 0) {
-        std::fprintf(stderr, "cannot start %s\n", path.c_str());
-        std::exit(2);
-    }
     char c = 0;
     while (read(out[0], &c, 1) == 1 && c != '\n') {
     }
@@ -199,27 +189,46 @@ void PrintRatio(const char* what, double program, double yardstick) {
     std::printf("%s: %.2f\n", what, program / yardstick);
 }
 
+struct TStartUp {
+    TProbeFigures ternavel;
+    TProbeFigures minimal;
+};
+
+TStartUp CompareStartUp(const TEnvironment& env) {
+    const std::filesystem::path here = std::filesystem::path(SelfPath()).parent_path();
+    const std::string ternavelProbe = (here / "ternavel_startprobe").string();
+    const std::string minimalProbe = (here / "minimal_startprobe").string();
+    RunProbe(ternavelProbe, env);  // warms the file cache for both
+    RunProbe(minimalProbe, env);
+    TStartUp figures;
+    for (int run = 0; run < kStartRuns; ++run) {
+        AddRun(figures.ternavel, RunProbe(ternavelProbe, env));
+        AddRun(figures.minimal, RunProbe(minimalProbe, env));
+    }
+    return figures;
+}
+
+void PrintStartUp(const TStartUp& figures, const char* platform) {
+    std::printf("start-up to first paint, %s, median of %d runs: ternavel %.2f ms, minimal Qt %.2f ms\n", platform,
+                kStartRuns, Median(figures.ternavel.startMs), Median(figures.minimal.startMs));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::printf("platform: %s\n", std::getenv("QT_QPA_PLATFORM"));
 
-    const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const std::string ternavelProbe = (here / "ternavel_startprobe").string();
-    const std::string minimalProbe = (here / "minimal_startprobe").string();
-    RunProbe(ternavelProbe);  // warms the file cache for both
-    RunProbe(minimalProbe);
-    TProbeFigures ternavel;
-    TProbeFigures minimal;
-    for (int run = 0; run < kStartRuns; ++run) {
-        AddRun(ternavel, RunProbe(ternavelProbe));
-        AddRun(minimal, RunProbe(minimalProbe));
-    }
-    std::printf("start-up to first paint, median of %d runs: ternavel %.2f ms, minimal Qt %.2f ms\n",
-                kStartRuns, Median(ternavel.startMs), Median(minimal.startMs));
+    const TStartUp offscreen = CompareStartUp({});
+    PrintStartUp(offscreen, std::getenv("QT_QPA_PLATFORM"));
     std::printf("peak resident memory, median: ternavel %.0f KiB, minimal Qt %.0f KiB\n",
-                Median(ternavel.peakKb), Median(minimal.peakKb));
+                Median(offscreen.ternavel.peakKb), Median(offscreen.minimal.peakKb));
+    TStartUp x11;
+    {
+        const TXvfbServer server;
+        x11 = CompareStartUp(server.Environment());
+    }
+    PrintStartUp(x11, "X11 (Xvfb)");
 
     CallOnFirstPaint(&MeasureKeystrokes);
     TernavelProgram(argc, argv);
@@ -229,7 +238,8 @@ int main(int argc, char** argv) {
                 Mean(bareKeyNs));
 
     PrintRatio("keystroke ratio over bare line edits", Median(ternavelKeyNs), Median(bareKeyNs));
-    PrintRatio("start-up ratio over minimal Qt", Median(ternavel.startMs), Median(minimal.startMs));
-    PrintRatio("peak memory ratio over minimal Qt", Median(ternavel.peakKb), Median(minimal.peakKb));
+    PrintRatio("start-up ratio over minimal Qt", Median(offscreen.ternavel.startMs), Median(offscreen.minimal.startMs));
+    PrintRatio("start-up ratio over minimal Qt under X11", Median(x11.ternavel.startMs), Median(x11.minimal.startMs));
+    PrintRatio("peak memory ratio over minimal Qt", Median(offscreen.ternavel.peakKb), Median(offscreen.minimal.peakKb));
     return 0;
 }
