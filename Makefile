@@ -2,10 +2,11 @@
 # install the missing packages, configure, build. A second run does nothing more.
 
 PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-14-dev \
-            qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev \
+            qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev \
             libgtest-dev libgmock-dev libbenchmark-dev libphonenumber-dev libprotobuf-dev \
-            xvfb xauth x11-utils xdotool imagemagick librsvg2-bin \
+            xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox dbus at-spi2-core xclip \
             desktop-file-utils appstream groff-base \
+            qt6-wayland weston xwayland xcompmgr \
             fonts-liberation2 fonts-dejavu-core
 
 # Only `make deb` needs these: it builds the Debian package and checks it.
@@ -61,10 +62,16 @@ asan: build/asan/build.ninja
 	cmake --build --preset asan
 	ctest --preset asan
 
+# Each target runs FUZZ_SECONDS (30); what it finds stays in build/, so the
+# seeds stay the only corpus files in the tree.
+FUZZ_ENGINE := pipeline cp1252
+FUZZ_TOOLS := vcard csv text
 fuzz: build/fuzz/build.ninja
 	cmake --build --preset fuzz
-	./build/fuzz/tests/renumber/fuzz/fuzz_pipeline -max_total_time=$${FUZZ_SECONDS:-60} \
-	    -max_len=64 tests/renumber/fuzz/corpus
+	@for t in $(FUZZ_ENGINE); do mkdir -p build/fuzz/corpus/$$t && ./build/fuzz/tests/renumber/fuzz/fuzz_$$t \
+	    -max_total_time=$${FUZZ_SECONDS:-30} -max_len=64 build/fuzz/corpus/$$t tests/renumber/fuzz/corpus || exit 1; done
+	@for t in $(FUZZ_TOOLS); do mkdir -p build/fuzz/corpus/$$t && ./build/fuzz/tests/tools/fuzz/fuzz_$$t \
+	    -max_total_time=$${FUZZ_SECONDS:-30} -max_len=4096 build/fuzz/corpus/$$t tests/tools/fuzz/corpus/$$t || exit 1; done
 
 bench: build/release/build.ninja
 	cmake --build --preset release

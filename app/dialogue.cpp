@@ -2,18 +2,24 @@
 
 #include "about.h"
 #include "ansitext.h"
+#include "numbercopy.h"
+#include "resultannouncement.h"
 #include "renumber/origin.h"
 #include "renumber/pipeline.h"
 
 TPrincipale* Principale = nullptr;
 std::uint8_t Origin = 0;
 
-TPrincipale::TPrincipale(QObject* owner) : TForm(owner) { Load(QStringLiteral(":/app/principale.ui")); }
+TPrincipale::TPrincipale(QObject* owner) : TForm(owner) {
+    Load(QStringLiteral(":/app/principale.ui"));
+    OfferNumberCopy(*this);
+    AnnounceResult(*this);
+}
 
 void TPrincipale::ConversionClick(QObject*) {
     const std::string typed = AnsiFromQString(Ancien->text());
     const renumber::ShortText shown = renumber::ConvertForDisplay(typed, Origin);
-    Nouveau->setText(QStringFromAnsi(shown.View()));
+    Nouveau->SetText(QStringFromAnsi(shown.View()));
     Nouveau->repaint();
 }
 

@@ -39,14 +39,16 @@ void DrawOwnWindows(const QRect& r, TBitmap& into) {
     }
 }
 
-TBitmap ScreenBackground(const QRect& r) {
-    TBitmap background(r.width(), r.height());
+TBitmap ScreenBackground(const QRect& r, qreal scale) {
+    TBitmap background(r.width(), r.height(), {false, scale});
     if (!GrabScreen(r, background)) DrawOwnWindows(r, background);
     return background;
 }
 
 }  // namespace
 
-TBitmap CaptureBackground(const QRect& r) { return substitute ? substitute(r) : ScreenBackground(r); }
+TBitmap CaptureBackground(const QRect& r, qreal scale) {
+    return substitute ? substitute(r, scale) : ScreenBackground(r, scale);
+}
 
 void SetBackgroundSource(TBackgroundSource source) { substitute = std::move(source); }

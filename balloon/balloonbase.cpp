@@ -1,6 +1,7 @@
 #include "balloonbase.h"
 
 #include <QGuiApplication>
+#include <QMetaEnum>
 #include <QScreen>
 
 #include "platform/application.h"
@@ -11,6 +12,12 @@ using namespace BalloonTypes;
 namespace {
 constexpr qint16 kInitialMaxWidth = -4;
 constexpr TShadowDepth kInitialShadowDepth = 8;
+
+// Stores value in field unless it lies outside its type.
+template <typename Enumeration>
+void StoreValue(Enumeration& field, Enumeration value) {
+    if (QMetaEnum::fromType<Enumeration>().valueToKey(value)) field = value;
+}
 }  // namespace
 
 int BalloonScreenWidth() {
@@ -48,9 +55,15 @@ void TBalloonBase::SetMaxWidth(qint16 maxWidth) {
 }
 
 void TBalloonBase::SetOperation(TBalloonOperation operation) {
-    settings_->Operation = operation == boUseRegions && !SetWindowRgnProc ? boDefault : operation;
+    StoreValue(settings_->Operation, operation == boUseRegions && !SetWindowRgnProc ? boDefault : operation);
 }
 
+void TBalloonBase::SetPosition(TBalloonPosition position) { StoreValue(settings_->Position, position); }
+
+void TBalloonBase::SetShadowStyle(TBalloonShadowStyle style) { StoreValue(settings_->ShadowStyle, style); }
+
+void TBalloonBase::SetShape(TBalloonShape shape) { StoreValue(settings_->Shape, shape); }
+
 void TBalloonBase::SetStyle(THintStyle style) {
-    settings_->Style = style == hsSystem && !RegQueryValueExProc && !designing_ ? hsDefault : style;
+    StoreValue(settings_->Style, style == hsSystem && !RegQueryValueExProc && !designing_ ? hsDefault : style);
 }

@@ -2,7 +2,8 @@
 // TBalloonBase: the component that holds the balloon settings as published
 // properties (in this order). Setters validate by substitution: MaxWidth is
 // clamped to the screen width, an unavailable Operation or Style becomes the
-// default. Design mode is the component's state while a designer edits it.
+// default. An enumerated property given a value outside its type keeps the
+// value it has. Design mode is the component's state while a designer edits it.
 #include <QObject>
 #include <algorithm>
 #include <memory>
@@ -48,14 +49,14 @@ public:
     BalloonTypes::TBalloonOperation Operation() const { return settings_->Operation; }
     void SetOperation(BalloonTypes::TBalloonOperation operation);
     BalloonTypes::TBalloonPosition Position() const { return settings_->Position; }
-    void SetPosition(BalloonTypes::TBalloonPosition position) { settings_->Position = position; }
+    void SetPosition(BalloonTypes::TBalloonPosition position);
     TShadowDepth ShadowDepth() const { return settings_->ShadowDepth; }
     // The depth is a range of 0 to 16; a larger one would leave no body.
     void SetShadowDepth(TShadowDepth depth) { settings_->ShadowDepth = std::min(depth, kMaxShadowDepth); }
     BalloonTypes::TBalloonShadowStyle ShadowStyle() const { return settings_->ShadowStyle; }
-    void SetShadowStyle(BalloonTypes::TBalloonShadowStyle style) { settings_->ShadowStyle = style; }
+    void SetShadowStyle(BalloonTypes::TBalloonShadowStyle style);
     BalloonTypes::TBalloonShape Shape() const { return settings_->Shape; }
-    void SetShape(BalloonTypes::TBalloonShape shape) { settings_->Shape = shape; }
+    void SetShape(BalloonTypes::TBalloonShape shape);
     BalloonTypes::THintStyle Style() const { return settings_->Style; }
     void SetStyle(BalloonTypes::THintStyle style);
 

@@ -1,5 +1,7 @@
 #include "balloongeometry.h"
 
+#include "platform/devicepixels.h"
+
 using namespace BalloonTypes;
 
 namespace {
@@ -32,15 +34,16 @@ TBalloonLayout CalcBalloonLayout(int width, int height, TShadowDepth depth, TBal
     return layout;
 }
 
-TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset, TBalloonShape shape) {
-    if (offset > 0) {
-        body = OffsetRect(body, offset, offset);
-        for (Point& p : points) p = OffsetPoint(p, offset, offset);
-    }
+TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset, TBalloonShape shape, qreal scale) {
+    body = ToDevicePixels(body, scale);
+    for (Point& p : points) p = ToDevicePixels(p, scale);
+    const int ellipse = ToDevicePixels(kCornerEllipse, scale);
     const TRegion bodyRgn = shape == bsRoundRect
-                                ? CreateRoundRectRgn(body.left, body.top, body.right, body.bottom,
-                                                     kCornerEllipse, kCornerEllipse)
+                                ? CreateRoundRectRgn(body.left, body.top, body.right, body.bottom, ellipse, ellipse)
                                 : CreateRectRgnIndirect(body);
     const TRegion pointer = CreatePolygonRgn(points);
-    return CombineRgn(pointer, bodyRgn, RGN_OR);
+    TRegion balloon = CombineRgn(pointer, bodyRgn, RGN_OR);
+    // A whole shape moved keeps every pixel of it: the shadow is the balloon's copy.
+    if (offset > 0) balloon.Offset(ToDevicePixels(offset, scale), ToDevicePixels(offset, scale));
+    return balloon;
 }

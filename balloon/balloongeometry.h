@@ -22,5 +22,10 @@ struct TBalloonLayout {
 TBalloonLayout CalcBalloonLayout(int width, int height, TShadowDepth depth, BalloonTypes::TBalloonPosition corner);
 
 // The union of body (rounded by 18 x 18 ellipses for bsRoundRect) and pointer,
-// moved offset pixels right and down when offset is greater than 0.
-TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset, BalloonTypes::TBalloonShape shape);
+// moved offset pixels right and down when offset is greater than 0. The
+// geometry is logical; the region is rasterised at scale device pixels to
+// the logical pixel, from the body's edges, the ellipses and the pointer's
+// corners each scaled to the nearest device pixel, and moved by the offset
+// so scaled.
+TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset, BalloonTypes::TBalloonShape shape,
+                            qreal scale = 1);

@@ -8,6 +8,7 @@
 #include "mousebuttondown.h"
 #include "placement.h"
 #include "platform/application.h"
+#include "platform/devicepixels.h"
 #include "platform/font.h"
 #include "platform/scaling.h"
 #include "syshint.h"
@@ -26,11 +27,13 @@ void TBalloonHintWindow::ActivateHint(const QRect& rect, const QString& text) {
     SetCaption(text);
     ChooseLook(*settings);
     CalcBalloonSize();
-    const Point cursor = Desktop().CursorPos();
-    const TBalloonPlacement placed =
-        PlaceBalloon(width(), height(), cursor, settings->Position, Desktop().ScreenRectAt(cursor));
+    const TDesktop& desktop = Desktop();
+    const Point cursor = desktop.CursorPos();
+    const std::optional<Rect> screen =
+        desktop.PlacesPopups() ? std::nullopt : std::optional<Rect>(desktop.ScreenRectAt(cursor));
+    const TBalloonPlacement placed = PlaceBalloon(width(), height(), cursor, settings->Position, screen);
     FCorner = placed.corner;
-    CaptureBackgroundAt(placed.rect.left, placed.rect.top);
+    PrepareShowing(placed.rect.left, placed.rect.top, desktop.WindowAt(cursor));
     move(placed.rect.left, placed.rect.top);
     show();
     raise();
@@ -75,6 +78,6 @@ void TBalloonHintWindow::ClipToBalloon(TShadowDepth depth) {
     const TBalloonLayout layout = CalcBalloonLayout();
     TRegion region = CreateBalloonRegion(layout.BodyRect, layout.Points, 0);
     if (depth > 0) region = CombineRgn(region, CreateBalloonRegion(layout.BodyRect, layout.Points, depth), RGN_OR);
-    const QRegion windowRegion = ToQRegion(region);
+    const QRegion windowRegion = ToQRegion(CoveringRegion(region, devicePixelRatio()));
     SetWindowRgnProc(this, &windowRegion, true);
 }

@@ -13,8 +13,10 @@ public:
     // window, is not used. With boNoShowMouseDown and a button held it only
     // cancels the hint. Font and colours come from Style; the balloon lies on
     // the side Position names, flipped to stay on the screen under the
-    // cursor. boUseRegions clips the window to the balloon and its shadow;
-    // the other modes unclip it and install the dismissal hook.
+    // cursor, except where the window system places popups itself; it is
+    // shown over the window under the cursor. boUseRegions clips the window
+    // to the balloon and its shadow, covering every device pixel of them; the
+    // other modes unclip it and install the dismissal hook.
     void ActivateHint(const QRect& rect, const QString& text) override;
 
 private:

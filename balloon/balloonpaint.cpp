@@ -1,6 +1,7 @@
 #include "balloonpaint.h"
 
 #include "balloon/shadepattern.h"
+#include "platform/devicepixels.h"
 #include "platform/drawtext.h"
 #include "platform/rasterops.h"
 
@@ -26,24 +27,26 @@ void PaintShadedShadow(TBitmap& image, TBitmap& shade, TBitmap& mask, const TBal
 
 }  // namespace
 
-TBitmap CreateWindowBitmap(int width, int height) { return TBitmap(width, height); }
+TBitmap CreateWindowBitmap(int width, int height, TBitmapFormat format) { return TBitmap(width, height, format); }
 
 void PaintBalloonShape(TBitmap& canvas, Rect body, const TBalloonPoints& points, int offset,
                        TBalloonShape shape, TColor fill, TColor frame) {
-    const TRegion region = CreateBalloonRegion(body, points, offset, shape);
+    const qreal scale = canvas.Format().scale;
+    const TRegion region = CreateBalloonRegion(body, points, offset, shape, scale);
     PaintRgn(canvas, region, fill);
     // A frame in the fill's colour adds no pixel.
-    if (frame != fill) FrameRgn(canvas, region, frame, 1, 1);
+    const int line = DeviceLineWidth(scale);
+    if (frame != fill) FrameRgn(canvas, region, frame, line, line);
 }
 
 void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& caption) {
-    const int w = surface.Width();
-    const int h = surface.Height();
+    const int w = surface.LogicalWidth();
+    const int h = surface.LogicalHeight();
     const TBalloonLayout layout = CalcBalloonLayout(w, h, look.ShadowDepth, look.Corner);
-    TBitmap image = CreateWindowBitmap(w, h);
-    TBitmap shade = CreateWindowBitmap(w, h);
-    TBitmap mask = CreateWindowBitmap(w, h);
-    const Rect full = MakeRect(0, 0, w, h);
+    TBitmap image = CreateWindowBitmap(w, h, surface.Format());
+    TBitmap shade = CreateWindowBitmap(w, h, surface.Format());
+    TBitmap mask = CreateWindowBitmap(w, h, surface.Format());
+    const Rect full = MakeRect(0, 0, surface.Width(), surface.Height());
     CopyRect(image, full, surface, full);
     if (look.ShadowDepth > 0) {
         if (look.ShadowStyle == ssShaded) {
@@ -56,5 +59,5 @@ void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& cap
     }
     PaintBalloonShape(image, layout.BodyRect, layout.Points, 0, look.Shape, look.FillColor, look.FrameColor);
     DrawText(image, look.Font, look.TextColor, caption, layout.TextRect, DT_WORDBREAK);
-    BitBlt(surface, 0, 0, w, h, image, 0, 0, SRCCOPY);
+    BitBlt(surface, 0, 0, full.right, full.bottom, image, 0, 0, SRCCOPY);
 }

@@ -21,17 +21,21 @@ struct TBalloonLook {
     TColor TextColor = clBlack;
 };
 
-// surface is the window: it holds the pixels under the window on entry and
-// the balloon's picture on return; its size is the window's. Painting over
-// its own picture gives the same picture. The bitmaps made for the paint are
-// released on every exit; an error (a bitmap that cannot be had) passes on.
-// A shaded shadow needs CreateShadePattern to have run.
+// surface is the window: its logical size is the window's and its pixels are
+// the device's. It holds the pixels under the window on entry, or, with
+// per-pixel alpha, transparent pixels that stand for them; it holds the
+// balloon's picture on return. Shown over what lies beneath, both give the
+// same picture. Painting over its own picture gives the same picture. The
+// bitmaps made for the paint are released on every exit; an error (a bitmap
+// that cannot be had) passes on. A shaded shadow needs CreateShadePattern to
+// have run; its checker is laid on device pixels.
 void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& caption);
 
-// Fills the balloon region of body and points (moved by offset) with fill
-// and frames it with a one-pixel outline of frame.
+// Fills the balloon region of body and points (moved by offset), rasterised
+// at canvas's scale, with fill and frames it with a one-pixel outline of
+// frame, one logical pixel drawn as whole device pixels.
 void PaintBalloonShape(TBitmap& canvas, Rect body, const TBalloonPoints& points, int offset,
                        BalloonTypes::TBalloonShape shape, TColor fill, TColor frame);
 
-// A new bitmap of the window's size; the caller owns it.
-TBitmap CreateWindowBitmap(int width, int height);
+// A new bitmap of the window's logical size in format; the caller owns it.
+TBitmap CreateWindowBitmap(int width, int height, TBitmapFormat format);

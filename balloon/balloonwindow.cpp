@@ -2,6 +2,7 @@
 
 #include <QHideEvent>
 #include <QPainter>
+#include <QWindow>
 #include <new>
 
 #include "background.h"
@@ -9,6 +10,8 @@
 #include "balloonsize.h"
 #include "desktop.h"
 #include "hinthook.h"
+#include "platform/inputpassthrough.h"
+#include "syshint.h"
 
 using namespace BalloonTypes;
 
@@ -27,7 +30,7 @@ TBalloonLayout TBalloonWindow::CalcBalloonLayout() const {
 
 TRegion TBalloonWindow::CreateBalloonRegion(Rect body, TBalloonPoints points, int offset) const {
     const auto settings = Settings();
-    return ::CreateBalloonRegion(body, points, offset, settings ? settings->Shape : bsRoundRect);
+    return ::CreateBalloonRegion(body, points, offset, settings ? settings->Shape : bsRoundRect, devicePixelRatio());
 }
 
 void TBalloonWindow::CalcBalloonSize() {
@@ -45,10 +48,27 @@ void TBalloonWindow::CaptionChanged() {
     CalcBalloonSize();
 }
 
-void TBalloonWindow::CaptureBackgroundAt(int left, int top) {
+TBitmapFormat TBalloonWindow::SurfaceFormat() const {
+    return {testAttribute(Qt::WA_TranslucentBackground), devicePixelRatio()};
+}
+
+void TBalloonWindow::UseTranslucentSurface(bool translucent) {
+    if (translucent == testAttribute(Qt::WA_TranslucentBackground)) return;
+    if (testAttribute(Qt::WA_WState_Created)) destroy();
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    // Qt takes a window that paints every pixel as opaque.
+    setAttribute(Qt::WA_OpaquePaintEvent, !translucent);
+}
+
+void TBalloonWindow::PrepareShowing(int left, int top, QWidget* owner) {
     if (isVisible()) hide();
     surface_.reset();
-    surface_.emplace(CaptureBackground(QRect(left, top, width(), height())));
+    UseTranslucentSurface(DesktopCompositesProc && DesktopCompositesProc());
+    const TBitmapFormat format = SurfaceFormat();
+    if (!format.alpha) surface_.emplace(CaptureBackground(QRect(left, top, width(), height()), format.scale));
+    LetInputPassThrough(*this);
+    winId();
+    windowHandle()->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
 }
 
 void TBalloonWindow::paintEvent(QPaintEvent* event) {
@@ -63,15 +83,20 @@ void TBalloonWindow::paintEvent(QPaintEvent* event) {
 }
 
 void TBalloonWindow::Paint(const TBalloonSettings& settings) {
-    if (!surface_ || surface_->Image().size() != size()) {
+    const TBitmapFormat format = SurfaceFormat();
+    if (!surface_ || surface_->Format() != format || surface_->LogicalWidth() != width() ||
+        surface_->LogicalHeight() != height()) {
         surface_.reset();
-        surface_.emplace(CaptureBackground(QRect(mapToGlobal(QPoint(0, 0)), size())));
+        surface_.emplace(format.alpha ? TBitmap(width(), height(), format)
+                                      : CaptureBackground(QRect(mapToGlobal(QPoint(0, 0)), size()), format.scale));
     }
     const TBalloonLook look{settings.ShadowDepth, settings.ShadowStyle, settings.Shape, FCorner,
                             FFillColor,           FFrameColor,          CanvasFont().ToQFont(),
                             CanvasFont().Color()};
     PaintBalloon(*surface_, look, Caption());
-    QPainter(this).drawImage(0, 0, surface_->Image());
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, surface_->Image());
 }
 
 void TBalloonWindow::hideEvent(QHideEvent* event) {

@@ -1,11 +1,15 @@
 #pragma once
 // TBalloonWindow: the balloon-shaped hint window. It sizes itself to its
-// caption, the shadow and the room beside the cursor, and paints the balloon
-// over the pixels that lay under it when it was shown, so that it looks
-// shaped also where no window region clips it. It takes no input, never
-// takes the focus and never erases its background. It reads the settings of
-// the component through FSettings; once that component is gone it sizes and
-// paints as the standard hint window does.
+// caption, the shadow and the room beside the cursor, in logical pixels, and
+// paints the balloon at the device's pixels. Where the desktop composites
+// (DesktopCompositesProc) its surface has per-pixel alpha and the balloon is
+// painted over transparent pixels, so that what lies beneath shows through
+// as it changes; elsewhere it paints over the pixels that lay under it when
+// it was shown. Either way it looks shaped also where no window region clips
+// it. It takes no input, never takes the focus and never erases its
+// background. It reads the settings of the component through FSettings;
+// once that component is gone it sizes and paints as the standard hint
+// window does.
 #include <memory>
 #include <optional>
 
@@ -29,7 +33,8 @@ public:
 
     // The layout of this window for its size, ShadowDepth and FCorner.
     TBalloonLayout CalcBalloonLayout() const;
-    // The balloon region in Shape, moved by offset when offset is positive.
+    // The balloon region in Shape, moved by offset when offset is positive,
+    // rasterised at the window's device pixels.
     TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset) const;
     // Sizes the window to its caption in its canvas font, with the cursor
     // and the screen under it as the desktop gives them.
@@ -43,9 +48,12 @@ protected:
     // so does the copy of the pixels beneath.
     void hideEvent(QHideEvent* event) override;
 
-    // Takes the pixels under the window's rectangle at (left, top), after
-    // hiding the window if it is shown, so that it never copies itself.
-    void CaptureBackgroundAt(int left, int top);
+    // Readies a showing at (left, top) over owner, the window under the
+    // cursor: hides the window if it is shown, so that it never copies
+    // itself; chooses the surface by DesktopCompositesProc and, for an opaque
+    // one, takes the pixels under the window's rectangle there; and makes
+    // owner the window's transient parent, which Wayland places it against.
+    void PrepareShowing(int left, int top, QWidget* owner);
 
     TBalloonSettingsLink FSettings;
     BalloonTypes::TBalloonPosition FCorner = BalloonTypes::bpAboveLeft;
@@ -54,6 +62,10 @@ protected:
 
 private:
     void Paint(const TBalloonSettings& settings);
+    // A native window keeps the surface it was made with: a change of kind
+    // makes it anew.
+    void UseTranslucentSurface(bool translucent);
+    TBitmapFormat SurfaceFormat() const;
 
     // What the window's surface holds: the pixels beneath, then its picture.
     std::optional<TBitmap> surface_;

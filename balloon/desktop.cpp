@@ -1,8 +1,11 @@
 #include "desktop.h"
 
+#include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+
+#include "platform/hintwindow.h"
 
 namespace {
 
@@ -15,6 +18,15 @@ public:
         if (!screen) screen = QGuiApplication::primaryScreen();
         if (!screen) return {};
         return RectFromQRect(screen->geometry());
+    }
+
+    QWidget* WindowAt(Point p) const override {
+        QWidget* window = QApplication::topLevelAt(QPoint(p.x, p.y));
+        return window && window->objectName() != QLatin1String(kHintWindowName) ? window : nullptr;
+    }
+
+    bool PlacesPopups() const override {
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     }
 
     bool ButtonDown(TMouseButton button) const override {

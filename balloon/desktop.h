@@ -1,9 +1,12 @@
 #pragma once
-// What the balloon asks of the desktop: the cursor, the screen under a point
-// and the mouse buttons. Qt answers unless a test has substituted its own.
+// What the balloon asks of the desktop: the cursor, the screen under a point,
+// the window there, whether the window system places popups itself, and the
+// mouse buttons. Qt answers unless a test has substituted its own.
 #include <cstdint>
 
 #include "platform/rect.h"
+
+class QWidget;
 
 enum class TMouseButton : std::uint8_t { Left, Right, Middle };
 
@@ -15,6 +18,14 @@ public:
     // The rectangle of the screen under p, with that screen's own origin;
     // the primary screen's when p lies on none.
     virtual Rect ScreenRectAt(Point p) const = 0;
+    // The program's top-level window under p, hint windows left out; null
+    // when there is none.
+    virtual QWidget* WindowAt(Point p) const = 0;
+    // True where a program cannot know where on the screen its windows lie
+    // and the window system keeps popups on the screen by itself, flipping or
+    // sliding them (Wayland). Positions are then good only relative to a
+    // window of the program.
+    virtual bool PlacesPopups() const = 0;
     virtual bool ButtonDown(TMouseButton button) const = 0;
 };
 

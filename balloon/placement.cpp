@@ -21,14 +21,16 @@ void PlaceAtCursor(Rect& r, Point p, TBalloonPosition corner) {
     }
 }
 
-TBalloonPlacement PlaceBalloon(int width, int height, Point p, TBalloonPosition position, const Rect& screen) {
+TBalloonPlacement PlaceBalloon(int width, int height, Point p, TBalloonPosition position,
+                               const std::optional<Rect>& screen) {
     const Rect first = PlacedAt(width, height, p, position);
+    if (!screen) return {position, first};
     int below = position / 2;
     int right = position % 2;
-    if (first.top + height > screen.bottom) below = 0;
-    if (first.top < screen.top) below = 1;
-    if (first.left + width > screen.right) right = 0;
-    if (first.left < screen.left) right = 1;
+    if (first.top + height > screen->bottom) below = 0;
+    if (first.top < screen->top) below = 1;
+    if (first.left + width > screen->right) right = 0;
+    if (first.left < screen->left) right = 1;
     const auto corner = static_cast<TBalloonPosition>(2 * below + right);
     if (corner == position) return {corner, first};
     return {corner, PlacedAt(width, height, p, corner)};

@@ -1,6 +1,8 @@
 #pragma once
 // Where a balloon goes next to the mouse cursor. Pure functions of the
 // cursor, the window's size and the screen under the cursor.
+#include <optional>
+
 #include "balloontypes.h"
 #include "platform/rect.h"
 
@@ -18,6 +20,8 @@ struct TBalloonPlacement {
 // Places a width x height window at p on the preferred side, then flips each
 // axis whose edge leaves screen (below first, then above; right first, then
 // left, the later test winning) and places it once more if the corner changed.
-// A flipped window that still does not fit is left where it falls.
-TBalloonPlacement PlaceBalloon(int width, int height, Point p,
-                               BalloonTypes::TBalloonPosition position, const Rect& screen);
+// A flipped window that still does not fit is left where it falls. Without a
+// screen, where the program cannot know where its windows lie on it and the
+// window system keeps popups on it by itself, the preferred side stands.
+TBalloonPlacement PlaceBalloon(int width, int height, Point p, BalloonTypes::TBalloonPosition position,
+                               const std::optional<Rect>& screen);

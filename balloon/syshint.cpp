@@ -2,7 +2,9 @@
 
 #include <xcb/xcb.h>
 
-#include <QApplication>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
+
 #include <QGuiApplication>
 #include <QColor>
 #include <QRegion>
@@ -11,12 +13,14 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/compositing.h"
 #include "platform/exitprocs.h"
 #include "platform/font.h"
 #include "platform/scaling.h"
 
 TRegQueryValueExProc RegQueryValueExProc = nullptr;
 TSetWindowRgnProc SetWindowRgnProc = nullptr;
+TDesktopCompositesProc DesktopCompositesProc = nullptr;
 TFont* DefaultHintFont = nullptr;
 
 namespace {
@@ -24,21 +28,24 @@ namespace {
 constexpr std::int16_t kDefaultHintFontSize = 8;
 constexpr char kShapeExtension[] = "SHAPE";
 
+const QPlatformTheme* PlatformTheme() { return QGuiApplicationPrivate::platformTheme(); }
+
 // The status font is kept as the system kept it: a height in points, negated.
 bool ReadStatusFont(TLogFont& statusFont) {
-    const QFont font = QApplication::font("QStatusBar");
-    if (font == QApplication::font()) return false;
+    const QPlatformTheme* theme = PlatformTheme();
+    const QFont* font = theme ? theme->font(QPlatformTheme::TipLabelFont) : nullptr;
+    if (!font) return false;
     statusFont = TLogFont{};
     // A font set in pixels has no point size: take the points it shows at.
-    const int points = font.pointSize() > 0 ? font.pointSize()
-                                            : font.pixelSize() * kPointsPerInch / ScreenPixelsPerInch();
+    const int points = font->pointSize() > 0 ? font->pointSize()
+                                             : font->pixelSize() * kPointsPerInch / ScreenPixelsPerInch();
     // A point size fits the record's 16 bits.
     statusFont.Height = static_cast<std::int16_t>(-std::max(1, points));
-    statusFont.Weight = font.bold() ? FW_BOLD : FW_NORMAL;
-    statusFont.Italic = font.italic();
-    statusFont.Underline = font.underline();
-    statusFont.StrikeOut = font.strikeOut();
-    const QByteArray face = font.family().toLatin1().left(statusFont.FaceName.size() - 1);
+    statusFont.Weight = font->bold() ? FW_BOLD : FW_NORMAL;
+    statusFont.Italic = font->italic();
+    statusFont.Underline = font->underline();
+    statusFont.StrikeOut = font->strikeOut();
+    const QByteArray face = font->family().toLatin1().left(statusFont.FaceName.size() - 1);
     std::memcpy(statusFont.FaceName.data(), face.constData(), face.size());
     return true;
 }
@@ -50,6 +57,7 @@ void SetWindowShape(QWidget* window, const QRegion* region, bool redraw) {
 }
 
 bool XServerShapesWindows() {
+    if (!qGuiApp) return false;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return false;
     xcb_connection_t* connection = x11->connection();
@@ -61,11 +69,6 @@ bool XServerShapesWindows() {
     return present;
 }
 
-bool DesktopGivesStatusFont() {
-    TLogFont unused;
-    return ReadStatusFont(unused);
-}
-
 void DoneSysHint() {
     delete DefaultHintFont;
     DefaultHintFont = nullptr;
@@ -73,9 +76,14 @@ void DoneSysHint() {
 
 }  // namespace
 
-void InitSysHint() {
-    RegQueryValueExProc = DesktopGivesStatusFont() ? &ReadStatusFont : nullptr;
+void LookUpCapabilities() {
+    RegQueryValueExProc = PlatformTheme() ? &ReadStatusFont : nullptr;
     SetWindowRgnProc = XServerShapesWindows() ? &SetWindowShape : nullptr;
+    DesktopCompositesProc = &WindowSystemComposites;
+}
+
+void InitSysHint() {
+    LookUpCapabilities();
     DefaultHintFont = new TFont;
     DefaultHintFont->SetName(QStringLiteral("MS Sans Serif"));
     DefaultHintFont->SetSize(kDefaultHintFontSize);

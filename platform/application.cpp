@@ -5,21 +5,36 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "accessibility.h"
 #include "dib.h"
 #include "hintmachinery.h"
 
 TApplication* Application = nullptr;
 
 namespace {
-// The program's icon, when its resources carry one.
-constexpr const char* kMainIcon = ":/MAINICON";
+// The program's icon, when its resources carry one, and the same drawn for a
+// device pixel ratio of 2.
+constexpr const char* kMainIcons[] = {":/MAINICON", ":/MAINICON@2x"};
+
+// Qt scales windows only by whole device pixel ratios; the forms' own scaling
+// takes the rest, so that a designed pixel never falls between device pixels.
+QApplication* NewQApplication(int& argc, char** argv) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    return new QApplication(argc, argv);
+}
+
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : qapp_(new QApplication(argc, argv)) {
+TApplication::TApplication(int& argc, char** argv) : qapp_(NewQApplication(argc, argv)) {
     Application = this;
-    const QImage icon = LoadIconFile(kMainIcon);
-    if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    QIcon icon;
+    for (const char* path : kMainIcons) {
+        const QImage image = LoadIconFile(QString::fromLatin1(path));
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
     hints_ = new THintMachinery(this);
+    InstallAccessibility();
 }
 
 TApplication::~TApplication() {
@@ -31,6 +46,7 @@ TApplication::~TApplication() {
     }
     delete hints_;
     hints_ = nullptr;
+    RemoveAccessibility();
     Application = nullptr;
     delete qapp_;
 }
@@ -38,14 +54,21 @@ TApplication::~TApplication() {
 QString TApplication::Title() const { return title_; }
 void TApplication::SetTitle(const QString& title) {
     title_ = title;
-    QApplication::setApplicationDisplayName(title);
+    ShowTitle();
+}
+
+// Not Qt's application display name: Qt appends that to every caption.
+void TApplication::ShowTitle() {
+    if (mainForm_) mainForm_->setWindowIconText(title_);
 }
 
 QWidget* TApplication::MainForm() const { return mainForm_; }
 
 void TApplication::AddForm(QWidget* form) {
     forms_.push_back(form);
-    if (!mainForm_) mainForm_ = form;
+    if (mainForm_) return;
+    mainForm_ = form;
+    ShowTitle();
 }
 
 int TApplication::Run() {

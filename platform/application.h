@@ -1,7 +1,9 @@
 #pragma once
 // The application object: title, forms, the message loop, and the hint
 // machinery with its swappable hint window class. One instance, `Application`,
-// made by main before any form and destroyed last.
+// made by main before any form and destroyed last. It has Qt scale windows
+// by whole device pixel ratios only (rounding 1.5 down, 1.75 up); the rest of
+// a screen's resolution reaches the forms as logical pixels per inch.
 #include <QObject>
 #include <QString>
 #include <vector>
@@ -30,6 +32,8 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
+    // The text shown for the minimised application: the main window's icon
+    // name. Window captions stay exactly as their forms give them.
     QString Title() const;
     void SetTitle(const QString& title);
 
@@ -62,6 +66,7 @@ public:
 
 private:
     void AddForm(QWidget* form);
+    void ShowTitle();
 
     QApplication* qapp_;
     QString title_;

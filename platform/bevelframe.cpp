@@ -1,17 +1,22 @@
 #include "bevelframe.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPalette>
 
-void DrawBevelFrame(QPainter& painter, const QRect& rect, bool raised, const QPalette& palette) {
+#include "devicepixels.h"
+
+void DrawBevelFrame(QPainter& painter, const QRect& rect, bool raised, const QPalette& palette, int depth) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const int line = DeviceLineWidth(ratio);
+    const QRect frame = ToDevicePixels(rect, ratio).adjusted(depth * line, depth * line, -depth * line, -depth * line);
     const QColor light = palette.color(QPalette::Light);
     const QColor shadow = palette.color(QPalette::Dark);
-    const QColor topLeft = raised ? light : shadow;
-    const QColor bottomRight = raised ? shadow : light;
-    painter.setPen(topLeft);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.fillRect(frame.left(), frame.top(), frame.width(), line, raised ? light : shadow);
+    painter.fillRect(frame.left(), frame.top(), line, frame.height(), raised ? light : shadow);
+    painter.fillRect(frame.left(), frame.bottom() + 1 - line, frame.width(), line, raised ? shadow : light);
+    painter.fillRect(frame.right() + 1 - line, frame.top(), line, frame.height(), raised ? shadow : light);
+    painter.restore();
 }

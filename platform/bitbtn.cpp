@@ -1,15 +1,16 @@
 #include "bitbtn.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "dib.h"
 #include "form.h"
 
 namespace {
 
 constexpr int kSpacing = 4;
+constexpr int kFocusInset = 4;
 
 struct TKindLook {
     const char* caption;
@@ -25,6 +26,16 @@ TKindLook KindLook(TBitBtn::TBitBtnKind kind) {
     return {nullptr, nullptr};
 }
 
+// The platform's focus mark: a dotted line around the inside of the button,
+// in the caption's colour.
+void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& colour) {
+    const QBrush dots(colour, Qt::Dense4Pattern);
+    painter.fillRect(rect.left(), rect.top(), rect.width(), 1, dots);
+    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, dots);
+    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), dots);
+    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), dots);
+}
+
 }  // namespace
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
@@ -36,14 +47,14 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
     const TKindLook look = KindLook(kind);
     if (look.caption) {
         setText(QString::fromUtf8(look.caption));
-        glyph_ = LoadBitmapFile(QString::fromLatin1(look.glyph));
+        glyph_ = LoadPicture(QString::fromLatin1(look.glyph));
         numGlyphs_ = 2;
         UpdateImages();
     }
     setDefault(kind == bkOK);
 }
 
-void TBitBtn::SetGlyph(const QImage& glyph) {
+void TBitBtn::SetGlyph(const TPicture& glyph) {
     glyph_ = glyph;
     UpdateImages();
 }
@@ -72,15 +83,26 @@ void TBitBtn::Clicked() {
     }
 }
 
+void TBitBtn::keyPressEvent(QKeyEvent* event) {
+    // Qt presses on Enter only the buttons of its own dialogs.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void TBitBtn::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
+    // The focus is marked once, by the dotted line drawn below.
+    option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-    const QPixmap glyph = CurrentGlyph();
+    const QImage glyph = CurrentGlyph().ForDevicePixelRatio(devicePixelRatioF());
     const QSize glyphSize = glyph.isNull() ? QSize(0, 0) : glyph.deviceIndependentSize().toSize();
     const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text());
     const int gap = glyph.isNull() || text().isEmpty() ? 0 : kSpacing;
@@ -96,13 +118,10 @@ void TBitBtn::paintEvent(QPaintEvent*) {
         textRect = QRect(left + glyphSize.width() + gap, 0, textSize.width(), height());
     }
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
-    if (!glyph.isNull()) painter.drawPixmap(glyphAt + shift, glyph);
+    if (!glyph.isNull()) painter.drawImage(glyphAt + shift, glyph);
     painter.drawItemText(textRect.translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
                          isEnabled(), text(), QPalette::ButtonText);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    if (hasFocus())
+        DrawFocusMark(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                      palette().color(QPalette::ButtonText));
 }

@@ -4,8 +4,8 @@
 // behaviour: bkClose ("&Fermer", an open door) closes its window; bkOK ("OK",
 // a check mark) is the window's default button (Enter presses it) and sets
 // its modal result to mrOk; bkCustom uses Caption and Glyph as given. The
-// caption's & marks the letter reachable with Alt.
-#include <QImage>
+// caption's & marks the letter reachable with Alt. Enter presses the focused
+// button, as Space does.
 #include <QPushButton>
 
 #include "glyph.h"
@@ -15,7 +15,7 @@ class TBitBtn : public QPushButton {
     Q_PROPERTY(QString Caption READ text WRITE setText)
     Q_PROPERTY(TBitBtnKind Kind READ Kind WRITE SetKind)
     Q_PROPERTY(TButtonStyle Style READ Style WRITE SetStyle)
-    Q_PROPERTY(QImage Glyph READ Glyph WRITE SetGlyph)
+    Q_PROPERTY(TPicture Glyph READ Glyph WRITE SetGlyph)
     Q_PROPERTY(int NumGlyphs READ NumGlyphs WRITE SetNumGlyphs)
     Q_PROPERTY(TButtonLayout Layout READ Layout WRITE SetLayout)
 
@@ -35,20 +35,22 @@ public:
     // button always takes the desktop style's look.
     TButtonStyle Style() const { return style_; }
     void SetStyle(TButtonStyle style) { style_ = style; }
-    QImage Glyph() const { return glyph_; }
-    void SetGlyph(const QImage& glyph);
+    TPicture Glyph() const { return glyph_; }
+    void SetGlyph(const TPicture& glyph);
     int NumGlyphs() const { return numGlyphs_; }
     void SetNumGlyphs(int numGlyphs);
     TButtonLayout Layout() const { return layout_; }
     void SetLayout(TButtonLayout layout);
 
-    // The image drawn now: the first one while enabled, the second otherwise.
-    QPixmap CurrentGlyph() const { return isEnabled() ? images_.Enabled : images_.Disabled; }
+    // The image drawn now: the first one while enabled, the second otherwise,
+    // in the version for the screen's device pixel ratio.
+    const TPicture& CurrentGlyph() const { return isEnabled() ? images_.Enabled : images_.Disabled; }
 
 signals:
     void OnClick(QObject* sender);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -57,7 +59,7 @@ private:
 
     TBitBtnKind kind_ = bkCustom;
     TButtonStyle style_ = bsAutoDetect;
-    QImage glyph_;
+    TPicture glyph_;
     int numGlyphs_ = 1;
     TButtonLayout layout_ = blGlyphLeft;
     TGlyphImages images_;

@@ -5,11 +5,12 @@
 #include <QWidget>
 
 #include "font.h"
+#include "fontsubstitutes.h"
 #include "scaling.h"
 
 void SetControlFont(QWidget* control, const TFont& font, const TScaling& scaling) {
     QFont shown = font.ToQFont();
-    if (font.Height() < 0) shown.setPixelSize(scaling.Scale(-font.Height()));
+    if (font.Height() < 0) shown.setPixelSize(StandInPixelSize(font.Name(), scaling.Scale(-font.Height())));
     control->setFont(shown);
     QPalette palette = control->palette();
     const QColor color = ColorToQColor(font.Color());

@@ -35,11 +35,14 @@ bool ReadHeader(QByteArrayView data, bool icon, TDibHeader& header) {
     header.bitCount = Read<quint16>(data, 14);
     const quint32 compression = Read<quint32>(data, 16);
     const quint32 used = Read<quint32>(data, 32);
-    header.colours = header.bitCount <= 8 ? (used ? int(used) : 1 << header.bitCount) : 0;
+    // Compared while unsigned, so that no count turns negative on the way.
+    const quint32 colours = header.bitCount <= 8 ? (used ? used : 1u << header.bitCount) : 0;
+    if (colours > 256) return false;
+    header.colours = int(colours);
     const bool depthKnown = header.bitCount == 1 || header.bitCount == 4 || header.bitCount == 8 ||
                             header.bitCount == 24;
     return compression == 0 && depthKnown && header.width > 0 && header.width <= kMaxSide &&
-           header.height > 0 && header.height <= kMaxSide && header.colours <= 256;
+           header.height > 0 && header.height <= kMaxSide;
 }
 
 int PaletteIndex(const uchar* row, int x, int bitCount) {

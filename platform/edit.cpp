@@ -1,10 +1,77 @@
 #include "edit.h"
 
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "contrast.h"
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
+    KeepDisabledTextReadable();
+}
+
+namespace {
+constexpr int kNarrowestStretch = 80;
+constexpr int kStretchStep = 5;
+constexpr int kInnerMargin = 2;  // Qt's, between the contents and the text
+}  // namespace
+
+void TEdit::SetText(const QString& text) {
+    CondenseToFit(text);
+    setText(text);
+    // Qt leaves the cursor at the end, which scrolls a long text's start away.
+    setCursorPosition(0);
+}
+
+// Step by step, since a face may have condensed variants of its own whose
+// widths do not follow the stretch.
+void TEdit::CondenseToFit(const QString& text) {
+    QFont shown = font();
+    shown.setStretch(QFont::AnyStretch);
+    const int room = TextRoom();
+    for (int stretch = QFont::Unstretched - kStretchStep;
+         stretch >= kNarrowestStretch && QFontMetrics(shown).horizontalAdvance(text) > room; stretch -= kStretchStep)
+        shown.setStretch(stretch);
+    if (shown.stretch() != font().stretch()) setFont(shown);
+}
+
+int TEdit::TextRoom() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    // One pixel more for the text cursor's place at the end.
+    return contents.marginsRemoved(textMargins()).width() - 2 * kInnerMargin - 1;
 }
 
 void TEdit::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     if (autoSize_) resize(width(), sizeHint().height());
+}
+
+bool TEdit::event(QEvent* event) {
+    // Qt's edit box claims the copy keys even with nothing to copy.
+    if (event->type() == QEvent::ShortcutOverride && !hasSelectedText() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void TEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) KeepDisabledTextReadable();
+}
+
+// Styles grey disabled text to near the background; darken it only as far as
+// reading needs, so that the box still looks disabled.
+void TEdit::KeepDisabledTextReadable() {
+    QPalette shown = palette();
+    const QColor greyed = shown.color(QPalette::Disabled, QPalette::Text);
+    const QColor readable = ReadableColor(greyed, shown.color(QPalette::Disabled, QPalette::Base),
+                                          shown.color(QPalette::Active, QPalette::Text));
+    if (readable == greyed) return;
+    shown.setColor(QPalette::Disabled, QPalette::Text, readable);
+    setPalette(shown);
 }

@@ -6,10 +6,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "application.h"
 #include "bitbtn.h"
 #include "formreader.h"
+#include "frameextents.h"
 
 namespace {
 TModalHook modalHook = nullptr;
@@ -74,8 +76,15 @@ void TForm::PlaceOnFirstShow() {
     if (position_ != poScreenCenter) return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
+    // The frame is centred where a window manager draws one, the client area
+    // where none does; the window is placed before it is mapped, so it never
+    // jumps.
+    const QMargins frame = FrameExtents(*this);
+    const QSize outer = size().grownBy(frame);
     const QRect area = screen->geometry();
-    move(std::max(0, area.x() + (area.width() - width()) / 2), std::max(0, area.y() + (area.height() - height()) / 2));
+    const QPoint frameAt(std::max(0, area.x() + (area.width() - outer.width()) / 2),
+                         std::max(0, area.y() + (area.height() - outer.height()) / 2));
+    setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -86,6 +95,7 @@ void TForm::showEvent(QShowEvent* event) {
 int TForm::ShowModal() {
     modalResult_ = mrNone;
     setWindowModality(Qt::ApplicationModal);
+    BelongToMainForm();
     show();  // placed on its first showing by showEvent
     activateWindow();
     if (activeControl_) activeControl_->setFocus(Qt::ActiveWindowFocusReason);
@@ -99,6 +109,15 @@ int TForm::ShowModal() {
     hide();
     setWindowModality(Qt::NonModal);
     return modalResult_;
+}
+
+// Transient for the main window, so that the window manager keeps the two
+// together (minimised, restored, stacked) and offers only a dialog's frame.
+void TForm::BelongToMainForm() {
+    QWidget* main = Application ? Application->MainForm() : nullptr;
+    if (!main || main == this) return;
+    winId();  // the native window, to hold the relation
+    windowHandle()->setTransientParent(main->windowHandle());
 }
 
 void TForm::SetModalResult(TModalResult result) {

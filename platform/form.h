@@ -34,6 +34,9 @@ public:
     enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
     Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
     Q_FLAG(TBorderIcons)
+    // poScreenCenter centres the form on the screen when it first shows: its
+    // frame where a window manager draws one (FrameExtents), its client area
+    // where none does; a negative coordinate is raised to 0.
     enum TPosition { poDesigned, poScreenCenter };
     Q_ENUM(TPosition)
 
@@ -76,6 +79,7 @@ private:
     void SetClientSize(const QSize& size);
     void UpdateWindowFlags();
     void PlaceOnFirstShow();
+    void BelongToMainForm();
 
     TScaling scaling_;
     TFormBorderStyle borderStyle_ = bsSizeable;

@@ -1,7 +1,7 @@
 #include "formreader.h"
 
 #include <QFile>
-#include <QImage>
+#include <QMetaEnum>
 #include <QMetaProperty>
 #include <QRect>
 #include <QXmlStreamReader>
@@ -14,9 +14,9 @@
 #include "componentregistry.h"
 #include "controlfont.h"
 #include "controlhint.h"
-#include "dib.h"
 #include "font.h"
 #include "form.h"
+#include "picture.h"
 
 namespace {
 
@@ -39,6 +39,42 @@ struct TTabStop {
 };
 
 bool IsLength(const QString& name) { return name == u"ClientWidth" || name == u"ClientHeight"; }
+
+// An enumerated property takes one of its values, by name or by number; Qt
+// would store any number. Sets of flags are left to Qt.
+bool IsValueOf(const QMetaProperty& property, const QVariant& value) {
+    if (!property.isEnumType() || property.isFlagType()) return true;
+    const QMetaEnum enumeration = property.enumerator();
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (isNumber) return enumeration.valueToKey(number) != nullptr;
+    bool known = false;
+    enumeration.keyToValue(value.toString().toLatin1().constData(), &known);
+    return known;
+}
+
+// A number for an integer narrower than int must fit it; Qt would wrap it.
+bool FitsNarrowInteger(const QMetaProperty& property, const QVariant& value) {
+    switch (property.metaType().id()) {
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Short:
+        case QMetaType::UShort: break;
+        default: return true;
+    }
+    QVariant narrowed = value;
+    return narrowed.convert(property.metaType()) && narrowed.toLongLong() == value.toLongLong();
+}
+
+// What makes value wrong for property, naming both; empty when nothing does.
+QString ValueComplaint(const QMetaProperty& property, const QVariant& value) {
+    const char* fault = !IsValueOf(property, value)           ? "is not a value of"
+                        : !FitsNarrowInteger(property, value) ? "does not fit"
+                                                              : nullptr;
+    if (!fault) return {};
+    return QStringLiteral("%1 %2 %3").arg(value.toString(), QLatin1String(fault), QLatin1String(property.name()));
+}
 
 // Stores a pointer to object in a property typed as a pointer to a QObject
 // class, if object is of that class.
@@ -128,7 +164,7 @@ private:
             const QString text = xml_.readElementText();
             if (type == u"number") result.value = text.toInt();
             else if (type == u"bool") result.value = text == u"true";
-            else if (type == u"pixmap") result.value = LoadBitmapFile(text);
+            else if (type == u"pixmap") result.value = QVariant::fromValue(LoadPicture(text));
             else result.value = text;
             if (type == u"cstring") result.kind = TValueKind::Reference;
             if (type == u"slot") result.kind = TValueKind::Handler;
@@ -193,9 +229,13 @@ private:
             Fail(QStringLiteral("%1 has no property %2").arg(QLatin1String(meta->className()), name));
             return;
         }
+        const QMetaProperty property = meta->property(index);
+        if (const QString complaint = ValueComplaint(property, value.value); !complaint.isEmpty()) {
+            Fail(complaint);
+            return;
+        }
         const QVariant written = IsLength(name) ? QVariant(form_.Scaling().Scale(value.value.toInt())) : value.value;
-        if (!meta->property(index).write(object, written))
-            Fail(QStringLiteral("bad value for %1").arg(name));
+        if (!property.write(object, written)) Fail(QStringLiteral("bad value for %1").arg(name));
     }
 
     // The properties every control has, whatever its class.

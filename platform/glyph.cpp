@@ -24,16 +24,19 @@ QImage Greyed(QImage image) {
     return image;
 }
 
+QImage Part(const QImage& bitmap, int index, int numGlyphs) {
+    const int width = bitmap.width() / numGlyphs;
+    return WithTransparentColor(bitmap.copy(index * width, 0, width, bitmap.height()),
+                                bitmap.pixel(0, bitmap.height() - 1));
+}
+
 }  // namespace
 
-TGlyphImages SplitGlyph(const QImage& bitmap, int numGlyphs) {
-    if (bitmap.isNull()) return {};
+TGlyphImages SplitGlyph(const TPicture& bitmap, int numGlyphs) {
     numGlyphs = std::max(1, numGlyphs);
-    const QRgb transparent = bitmap.pixel(0, bitmap.height() - 1);
-    const int width = bitmap.width() / numGlyphs;
-    const QImage enabled = WithTransparentColor(bitmap.copy(0, 0, width, bitmap.height()), transparent);
-    const QImage disabled = numGlyphs > 1
-        ? WithTransparentColor(bitmap.copy(width, 0, width, bitmap.height()), transparent)
-        : Greyed(enabled);
-    return {QPixmap::fromImage(enabled), QPixmap::fromImage(disabled)};
+    const TPicture enabled = bitmap.Map([numGlyphs](const QImage& version) { return Part(version, 0, numGlyphs); });
+    const TPicture disabled = numGlyphs > 1
+        ? bitmap.Map([numGlyphs](const QImage& version) { return Part(version, 1, numGlyphs); })
+        : enabled.Map(&Greyed);
+    return {enabled, disabled};
 }

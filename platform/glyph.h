@@ -2,13 +2,12 @@
 // A button glyph: a bitmap holding NumGlyphs images of equal width side by
 // side (first: enabled, second: disabled), whose bottom-left pixel's colour
 // is drawn transparent. With one image the disabled look is made from it.
-#include <QPixmap>
-
-class QImage;
+// Each version of the picture is split alike.
+#include "picture.h"
 
 struct TGlyphImages {
-    QPixmap Enabled;
-    QPixmap Disabled;
+    TPicture Enabled;
+    TPicture Disabled;
 };
 
-TGlyphImages SplitGlyph(const QImage& bitmap, int numGlyphs);
+TGlyphImages SplitGlyph(const TPicture& bitmap, int numGlyphs);

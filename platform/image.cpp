@@ -3,9 +3,11 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "devicepixels.h"
+
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-void TImage::SetPicture(const QImage& picture) {
+void TImage::SetPicture(const TPicture& picture) {
     picture_ = picture;
     update();
 }
@@ -31,17 +33,19 @@ bool TImage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-QRect TImage::PictureRect() const {
-    QSize size = picture_.size();
-    if (size.width() > width() || size.height() > height())
-        size.scale(this->size(), Qt::KeepAspectRatio);
-    if (!center_) return QRect(QPoint(0, 0), size);
-    return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+QImage TImage::Shown() const { return picture_.Fitting(ToDevicePixels(rect(), devicePixelRatioF()).size()); }
+
+QPoint TImage::ShownAt(const QImage& shown) const {
+    if (!center_) return QPoint(0, 0);
+    const QSize device = ToDevicePixels(rect(), devicePixelRatioF()).size();
+    return QPoint((device.width() - shown.width()) / 2, (device.height() - shown.height()) / 2);
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    if (picture_.IsNull()) return;
+    const QImage shown = Shown();
+    const qreal ratio = devicePixelRatioF();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(PictureRect(), picture_);
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(ShownAt(shown), shown);
 }

@@ -1,14 +1,16 @@
 #pragma once
-// A picture in a control. With Center the picture sits in the middle of the
-// control; a picture larger than the control (a form scaled down) is shrunk
-// to fit, keeping its proportions. Align alClient makes the control fill its
+// A picture in a control, drawn pixel for pixel on the device in the version
+// that best fits the control (see TPicture::Fitting). With Center the picture
+// sits in the middle of the control, otherwise at its top left; what lies
+// outside the control is cut. Align alClient makes the control fill its
 // parent's client area and follow it.
-#include <QImage>
 #include <QWidget>
+
+#include "picture.h"
 
 class TImage : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QImage Picture READ Picture WRITE SetPicture)
+    Q_PROPERTY(TPicture Picture READ Picture WRITE SetPicture)
     Q_PROPERTY(bool Center READ Center WRITE SetCenter)
     Q_PROPERTY(TAlign Align READ Align WRITE SetAlign)
 
@@ -18,15 +20,16 @@ public:
 
     explicit TImage(QWidget* parent);
 
-    QImage Picture() const { return picture_; }
-    void SetPicture(const QImage& picture);
+    TPicture Picture() const { return picture_; }
+    void SetPicture(const TPicture& picture);
     bool Center() const { return center_; }
     void SetCenter(bool center);
     TAlign Align() const { return align_; }
     void SetAlign(TAlign align);
 
-    // Where the picture is drawn, in the control's coordinates.
-    QRect PictureRect() const;
+    // The image drawn and where, in the control's device pixels.
+    QImage Shown() const;
+    QPoint ShownAt(const QImage& shown) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,7 +38,7 @@ protected:
 private:
     void FillParent();
 
-    QImage picture_;
+    TPicture picture_;
     bool center_ = false;
     TAlign align_ = alNone;
 };

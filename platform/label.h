@@ -1,7 +1,8 @@
 #pragma once
 // A static text drawn on its parent's surface: aligned horizontally at the
 // top of its bounds, optionally wrapped at word boundaries, sized to its text
-// only when AutoSize is on, and see-through when Transparent.
+// only when AutoSize is on, and see-through when Transparent. FocusControl
+// is the control it labels, which assistive technology names after it.
 #include <QLabel>
 
 class TLabel : public QLabel {
@@ -11,6 +12,7 @@ class TLabel : public QLabel {
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
     Q_PROPERTY(bool WordWrap READ wordWrap WRITE setWordWrap)
+    Q_PROPERTY(QWidget* FocusControl READ buddy WRITE setBuddy)
 
 public:
     enum TAlignment { taLeftJustify, taRightJustify, taCenter };

@@ -29,11 +29,9 @@ void TPanel::UpdateMargins() {
 
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QRect frame = rect();
+    int depth = 0;
     for (const TBevelCut cut : {outer_, inner_}) {
-        if (cut == bvNone) continue;
-        DrawBevelFrame(painter, frame, cut == bvRaised, palette());
-        frame.adjust(1, 1, -1, -1);
+        if (cut != bvNone) DrawBevelFrame(painter, rect(), cut == bvRaised, palette(), depth++);
     }
-    if (!caption_.isEmpty()) painter.drawText(frame, Qt::AlignCenter, caption_);
+    if (!caption_.isEmpty()) painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
 }

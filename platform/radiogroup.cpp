@@ -16,10 +16,10 @@ void TRadioGroup::SetItems(const QStringList& items) {
     buttons_.clear();
     items_ = items;
     for (int i = 0; i < items_.size(); ++i) {
+        // Auto-exclusive, as radio buttons are to assistive technology; the
+        // group still keeps the selection itself, so that a click on the
+        // selected button is told apart from a change.
         auto* button = new QRadioButton(items_.at(i), this);
-        // The group keeps the selection itself, so a click on the selected
-        // button is told apart from a change.
-        button->setAutoExclusive(false);
         button->installEventFilter(this);
         connect(button, &QRadioButton::clicked, this, [this, i] {
             SetItemIndex(i);
@@ -43,7 +43,10 @@ void TRadioGroup::SetItemIndex(int index) {
 void TRadioGroup::UpdateButtons() {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const bool selected = static_cast<int>(i) == itemIndex_;
+        // Set one by one: an exclusive button refuses to be unchecked alone.
+        buttons_[i]->setAutoExclusive(false);
         buttons_[i]->setChecked(selected);
+        buttons_[i]->setAutoExclusive(true);
         buttons_[i]->setFocusPolicy(selected || (itemIndex_ < 0 && i == 0) ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }

@@ -22,10 +22,29 @@ void FillRow(const Rows& rows, int width, int height, int y, int x0, int x1, std
     if (x0 < x1) std::fill(rows[y] + x0, rows[y] + x1, pixel);
 }
 
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+
+bool Opaque(std::uint32_t pixel) { return pixel >= kOpaque; }
+
+// With identity the operation's neutral pixel; see the header.
 template <typename Op>
-void CombineRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, Op op) {
-    for (int i = 0; i < n; ++i) d[i] = op(d[i], s[i]);
+std::uint32_t Combined(std::uint32_t d, std::uint32_t s, Op op, std::uint32_t identity) {
+    if (Opaque(d) && Opaque(s)) return op(d, s);
+    return Opaque(s) && s != identity ? s : d;
 }
+
+template <typename Op>
+void CombineRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, Op op,
+                std::uint32_t identity, bool alpha) {
+    if (!alpha) {
+        for (int i = 0; i < n; ++i) d[i] = op(d[i], s[i]);
+        return;
+    }
+    for (int i = 0; i < n; ++i) d[i] = Combined(d[i], s[i], op, identity);
+}
+
+bool AnyAlpha(const TBitmap& a, const TBitmap& b) { return a.Format().alpha || b.Format().alpha; }
 
 }  // namespace
 
@@ -52,13 +71,14 @@ void BitBlt(TBitmap& dst, int x, int y, int width, int height, const TBitmap& sr
     if (width <= 0) return;
     const Rows d = dst.Rows();
     const TPixelRows<const std::uint32_t> s = src.Rows();
+    const bool alpha = AnyAlpha(dst, src);
     for (int row = 0; row < height; ++row) {
         std::uint32_t* to = d[y + row] + x;
         const std::uint32_t* from = s[sy + row] + sx;
         switch (rop) {
         case SRCCOPY: std::memmove(to, from, sizeof(std::uint32_t) * width); break;
-        case SRCPAINT: CombineRow(to, from, width, std::bit_or<>()); break;
-        case SRCAND: CombineRow(to, from, width, std::bit_and<>()); break;
+        case SRCPAINT: CombineRow(to, from, width, std::bit_or<>(), kOpaque, alpha); break;
+        case SRCAND: CombineRow(to, from, width, std::bit_and<>(), kWhite, alpha); break;
         }
     }
 }
@@ -83,8 +103,9 @@ void PatBlt(TBitmap& dst, Rect r, const TBitmap& pattern, TPatRop rop) {
         for (int i = 0, px = c.left % pw; i < n; ++i, px = px + 1 == pw ? 0 : px + 1)
             tiled[py * n + i] = p[py][px];
     const Rows d = dst.Rows();
+    const bool alpha = AnyAlpha(dst, pattern);
     for (int y = c.top; y < c.bottom; ++y)
-        CombineRow(d[y] + c.left, tiled.data() + (y % ph) * n, n, std::bit_and<>());
+        CombineRow(d[y] + c.left, tiled.data() + (y % ph) * n, n, std::bit_and<>(), kWhite, alpha);
 }
 
 void PaintRgn(TBitmap& dst, const TRegion& rgn, TColor color) {

@@ -1,7 +1,13 @@
 #pragma once
 // Drawing on bitmaps with the raster operations the program names. Colours are
-// resolved when drawn; everything is clipped to the destination (and, for
-// transfers, to the source).
+// resolved when drawn and drawn opaque; coordinates are the bitmaps' pixels;
+// everything is clipped to the destination (and, for transfers, to the
+// source). On a bitmap with per-pixel alpha a pixel that is not opaque stands
+// for whatever lies beneath the window. ANDed or ORed with an opaque colour
+// it takes that colour, except with the operation's identity (white for AND,
+// black for OR), which leaves it as it is; a source pixel that is not opaque
+// changes nothing. So AND with black and OR with white cover it, AND with
+// white and OR with black keep it, as they would over any pixel beneath.
 #include <cstdint>
 
 #include "bitmap.h"

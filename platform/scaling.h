@@ -3,6 +3,8 @@
 // 120 pixels per inch; a form read on a screen of another resolution has its
 // positions, sizes and font heights multiplied by ScreenPixelsPerInch / 120,
 // each value rounded to the nearest pixel.
+#include <QtGlobal>
+
 constexpr int kDesignPixelsPerInch = 120;
 // A point is 1/72 inch.
 constexpr int kPointsPerInch = 72;
@@ -24,3 +26,4 @@ public:
 private:
     int ppi_;
 };
+

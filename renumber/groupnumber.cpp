@@ -1,18 +1,10 @@
 #include "groupnumber.h"
 
-#include <algorithm>
 #include <array>
 
 #include "trimboth.h"
 
 namespace renumber {
-
-NumberText ReverseText(const NumberText& text) {
-    const NumberText trimmed = TrimBoth(text);
-    std::array<char, NumberText::capacity> reversed;
-    std::reverse_copy(trimmed.View().begin(), trimmed.View().end(), reversed.begin());
-    return NumberText(std::string_view(reversed.data(), trimmed.Length()));
-}
 
 NumberText GroupNumber(const NumberText& text, char separator) {
     if (text.Length() <= 5) return text;

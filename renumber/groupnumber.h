@@ -3,9 +3,6 @@
 
 namespace renumber {
 
-// The text without spaces at its ends, in reverse character order.
-NumberText ReverseText(const NumberText& text);
-
 // The display form: pairs counted from the right joined by separator, with a
 // leading "00" or "33" set apart. Five characters or fewer come back as they
 // are, and so does a text whose grouping would not fit in a number text.

@@ -1,8 +1,6 @@
 #pragma once
 #include <string_view>
 
-#include "shortstring.h"
-
 namespace renumber {
 
 // The text without the spaces (code 32 only) at both of its ends.
@@ -10,11 +8,6 @@ constexpr std::string_view TrimBoth(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-template <std::size_t Capacity>
-constexpr ShortString<Capacity> TrimBoth(const ShortString<Capacity>& text) {
-    return ShortString<Capacity>(TrimBoth(text.View()));
 }
 
 }  // namespace renumber

@@ -5,41 +5,44 @@
 namespace renumber {
 namespace {
 
-// Row r of the table is index r - 1 of the three arrays. An empty cell means
-// no number with that key exists in that area.
-constexpr std::array<std::string_view, kZoneRows> kKeys = {
-    "07", "09", "20", "21", "22", "23", "24", "25", "26",
-    "27", "28", "29", "30", "31", "32", "33", "34", "35",
-    "36", "37", "38", "39", "40", "41", "42", "43", "44",
-    "45", "46", "47", "48", "49", "50", "51", "53", "54",
-    "55", "56", "57", "58", "59", "60", "61", "62", "63",
-    "64", "65", "66", "67", "68", "69", "70", "71", "72",
-    "73", "74", "75", "76", "77", "78", "79", "80", "81",
-    "82", "83", "84", "85", "86", "87", "88", "89", "90",
-    "91", "92", "93", "94", "95", "96", "97", "98", "99",
+// One row per key, in ascending order of key: the key, then the new prefix in
+// Ile-de-France and in Province. An empty cell means no number with that key
+// exists in that area.
+struct ZoneRow {
+    std::string_view key;
+    std::string_view ileDeFrance;
+    std::string_view province;
 };
-constexpr std::array<std::string_view, kZoneRows> kProvinceCells = {
-    "06", "06", "03", "03", "03", "03", "03", "03", "03",
-    "03", "03", "03", "", "02", "02", "02", "05", "02",
-    "08", "02", "02", "02", "02", "02", "04", "02", "03",
-    "05", "05", "02", "02", "05", "04", "02", "05", "02",
-    "05", "05", "05", "05", "05", "03", "05", "05", "05",
-    "", "05", "04", "04", "04", "04", "04", "04", "04",
-    "04", "04", "04", "04", "04", "04", "04", "03", "03",
-    "03", "03", "03", "03", "03", "03", "03", "03", "04",
-    "04", "04", "04", "04", "04", "02", "02", "02", "02",
-};
-constexpr std::array<std::string_view, kZoneRows> kIleDeFranceCells = {
-    "06", "06", "", "", "", "", "", "", "",
-    "", "", "", "01", "", "", "", "01", "",
-    "08", "", "", "01", "01", "01", "01", "01", "01",
-    "01", "01", "01", "01", "01", "", "", "01", "",
-    "01", "", "", "", "", "01", "", "", "",
-    "01", "", "", "", "", "01", "", "", "",
-    "", "", "", "", "", "", "", "", "",
-    "", "", "", "", "", "", "", "", "",
-    "", "", "", "", "", "", "", "", "",
-};
+
+constexpr std::array<ZoneRow, kZoneRows> kRows = {{
+    {"07", "06", "06"},  {"09", "06", "06"},  {"20", "", "03"},
+    {"21", "", "03"},    {"22", "", "03"},    {"23", "", "03"},
+    {"24", "", "03"},    {"25", "", "03"},    {"26", "", "03"},
+    {"27", "", "03"},    {"28", "", "03"},    {"29", "", "03"},
+    {"30", "01", ""},    {"31", "", "02"},    {"32", "", "02"},
+    {"33", "", "02"},    {"34", "01", "05"},  {"35", "", "02"},
+    {"36", "08", "08"},  {"37", "", "02"},    {"38", "", "02"},
+    {"39", "01", "02"},  {"40", "01", "02"},  {"41", "01", "02"},
+    {"42", "01", "04"},  {"43", "01", "02"},  {"44", "01", "03"},
+    {"45", "01", "05"},  {"46", "01", "05"},  {"47", "01", "02"},
+    {"48", "01", "02"},  {"49", "01", "05"},  {"50", "", "04"},
+    {"51", "", "02"},    {"53", "01", "05"},  {"54", "", "02"},
+    {"55", "01", "05"},  {"56", "", "05"},    {"57", "", "05"},
+    {"58", "", "05"},    {"59", "", "05"},    {"60", "01", "03"},
+    {"61", "", "05"},    {"62", "", "05"},    {"63", "", "05"},
+    {"64", "01", ""},    {"65", "", "05"},    {"66", "", "04"},
+    {"67", "", "04"},    {"68", "", "04"},    {"69", "01", "04"},
+    {"70", "", "04"},    {"71", "", "04"},    {"72", "", "04"},
+    {"73", "", "04"},    {"74", "", "04"},    {"75", "", "04"},
+    {"76", "", "04"},    {"77", "", "04"},    {"78", "", "04"},
+    {"79", "", "04"},    {"80", "", "03"},    {"81", "", "03"},
+    {"82", "", "03"},    {"83", "", "03"},    {"84", "", "03"},
+    {"85", "", "03"},    {"86", "", "03"},    {"87", "", "03"},
+    {"88", "", "03"},    {"89", "", "03"},    {"90", "", "04"},
+    {"91", "", "04"},    {"92", "", "04"},    {"93", "", "04"},
+    {"94", "", "04"},    {"95", "", "04"},    {"96", "", "02"},
+    {"97", "", "02"},    {"98", "", "02"},    {"99", "", "02"},
+}};
 
 constexpr std::string_view kUnrecognised = "99";
 
@@ -54,7 +57,7 @@ constexpr std::size_t PairIndex(char tens, char units) {
 constexpr std::array<std::uint8_t, 100> kRowOfPair = [] {
     std::array<std::uint8_t, 100> rows{};
     for (std::size_t row = 1; row <= kZoneRows; ++row) {
-        const std::string_view key = kKeys[row - 1];
+        const std::string_view key = kRows[row - 1].key;
         std::uint8_t& slot = rows[PairIndex(key[0], key[1])];
         if (slot != 0) throw "repeated key";
         slot = static_cast<std::uint8_t>(row);
@@ -69,17 +72,17 @@ std::size_t RowOfKey(std::string_view key) {
 
 }  // namespace
 
-std::string_view ZoneKey(std::size_t row) { return kKeys[row - 1]; }
-std::string_view ZoneProvince(std::size_t row) { return kProvinceCells[row - 1]; }
-std::string_view ZoneIleDeFrance(std::size_t row) { return kIleDeFranceCells[row - 1]; }
+std::string_view ZoneKey(std::size_t row) { return kRows[row - 1].key; }
+std::string_view ZoneProvince(std::size_t row) { return kRows[row - 1].province; }
+std::string_view ZoneIleDeFrance(std::size_t row) { return kRows[row - 1].ileDeFrance; }
 
 ShortString<2> LookupZonePrefix(const NumberText& key, std::uint8_t origin) {
     const std::size_t found = RowOfKey(key.View());
     if (found == 0) return {};
     std::string_view cell;
     switch (origin) {
-    case kIleDeFrance: cell = kIleDeFranceCells[found - 1]; break;
-    case kProvince: cell = kProvinceCells[found - 1]; break;
+    case kIleDeFrance: cell = kRows[found - 1].ileDeFrance; break;
+    case kProvince: cell = kRows[found - 1].province; break;
     default: break;  // no prefix is known for any other area
     }
     return cell.empty() ? kUnrecognised : cell;

@@ -1,14 +1,19 @@
 #!/bin/sh
-# Screenshots the balloon demo under a virtual X server: build/balloon-demo.png.
+# Screenshots the balloon demo under a virtual X server: build/balloon-demo.png,
+# and at twice the pixels (QT_SCALE_FACTOR=2) build/balloon-demo-2x.png.
 set -e
 cd "$(dirname "$0")/.."
 cmake --build --preset dev --target balloon-demo -j8 >/dev/null
-out="${1:-build/balloon-demo.png}"
-xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-  ./build/dev/tools/balloon-demo/balloon-demo &
-  demo=$!
-  sleep 2
-  import -window root "$1"
-  kill $demo
-' sh "$out"
-echo "$out"
+shoot() {  # OUT SCALE SCREEN
+    xvfb-run -a -s "-screen 0 $3x24" sh -c '
+      QT_SCALE_FACTOR=$2 ./build/dev/tools/balloon-demo/balloon-demo &
+      demo=$!
+      xdotool search --sync --onlyvisible --name "^Bulles\$" >/dev/null
+      sleep 0.5
+      import -window root "$1"
+      kill $demo
+    ' sh "$1" "$2"
+    echo "$1"
+}
+shoot build/balloon-demo.png 1 1024x768
+shoot build/balloon-demo-2x.png 2 2048x1536

@@ -162,24 +162,28 @@ def check(enabled):
 
 
 def pair(first, second):
-    c = Canvas(32, 16, OLIVE)
+    c = Canvas(2 * first.width, first.height, OLIVE)
     c.paste(first, 0, 0)
-    c.paste(second, 16, 0)
+    c.paste(second, first.width, 0)
     return c
 
 
-def about_picture():
-    """Dark, dithered: a glow in the upper left over a faint rolling texture."""
+def about_picture(scale=1.0):
+    """Dark, dithered: a glow in the upper left over a faint rolling texture.
+    At another scale the same picture is drawn afresh at that size, dithered
+    on its own pixels."""
     bayer = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
     levels = [BLACK, NAVY, GRAY, SILVER, WHITE]
-    c = Canvas(240, 180, BLACK)
+    width, height = round(240 * scale), round(180 * scale)
+    c = Canvas(width, height, BLACK)
     seed = 12345
-    for y in range(180):
-        for x in range(240):
+    for y in range(height):
+        for x in range(width):
+            u, v = x / scale, y / scale
             seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
             noise = (seed >> 16) / 32768.0 - 0.5
-            glow = max(0.0, 1.0 - math.hypot(x - 20, y - 15) / 130.0) ** 2.6
-            texture = 0.035 * (1 + math.sin(x / 9.0 + math.sin(y / 13.0) * 2.0))
+            glow = max(0.0, 1.0 - math.hypot(u - 20, v - 15) / 130.0) ** 2.6
+            texture = 0.035 * (1 + math.sin(u / 9.0 + math.sin(v / 13.0) * 2.0))
             value = min(0.999, max(0.0, glow * 1.1 + texture * (1 - glow) + noise * 0.05))
             scaled = value * (len(levels) - 1)
             base = int(scaled)
@@ -187,6 +191,102 @@ def about_picture():
             index = base + (1 if scaled - base > threshold else 0)
             c.put(x, y, levels[min(index, len(levels) - 1)])
     return c
+
+
+# Larger versions for screens with more device pixels to a designed pixel,
+# each in a file named for its scale ("about@1.6x.bmp"). The glyphs are drawn
+# again at twice their size with lines of one pixel, not doubled.
+ABOUT_SCALES = (0.8, 1.2, 1.4, 1.6)
+
+
+def bulb_2x(lit):
+    c = Canvas(32, 32, OLIVE)
+    glass, base, rays, outline = (YELLOW, GRAY, YELLOW, BLACK) if lit else (OLIVE, OLIVE, OLIVE, GRAY)
+    for angle in (-90, -150, -30, -120, -60, 180, 0):
+        t = math.radians(angle)
+        c.line(round(16 + 12 * math.cos(t)), round(14 + 12 * math.sin(t)),
+               round(16 + 15 * math.cos(t)), round(14 + 15 * math.sin(t)), rays, width=2)
+    c.disc(15.5, 14, 9.2, outline)
+    c.disc(15.5, 14, 8.0, glass)
+    c.rect(12, 22, 19, 29, outline)
+    c.rect(13, 22, 18, 27, base)
+    for y in (24, 26):
+        c.line(13, y, 18, y, outline)
+    if lit:
+        for x, y in ((11, 10), (11, 11), (12, 9), (13, 8), (14, 8)):
+            c.put(x, y, WHITE)
+    else:  # the greyed image: the shape's lit edge
+        c.line(23, 17, 21, 21, WHITE)
+        c.line(20, 30, 13, 30, WHITE)
+    return c
+
+
+def door_2x(enabled):
+    c = Canvas(32, 32, OLIVE)
+    frame, inside, leaf = (BLACK, BLACK, TEAL) if enabled else (GRAY, OLIVE, OLIVE)
+    c.rect(12, 2, 27, 29, frame)
+    c.rect(14, 4, 25, 29, inside)
+    c.rect(6, 6, 11, 27, leaf)  # the leaf swung open towards the viewer
+    c.line(5, 8, 5, 31, frame)
+    c.line(5, 8, 12, 2, frame)
+    c.line(6, 28, 11, 28, frame)
+    c.rect(8, 16, 9, 17, YELLOW if enabled else WHITE)
+    return c
+
+
+def check_2x(enabled):
+    c = Canvas(32, 32, OLIVE)
+    colour = GREEN if enabled else GRAY
+    c.line(4, 16, 12, 24, colour, width=3)
+    c.line(12, 24, 26, 6, colour, width=3)
+    if not enabled:
+        c.line(6, 20, 13, 27, WHITE)
+        c.line(15, 26, 28, 9, WHITE)
+    return c
+
+
+def ring(c, cx, cy, rx, ry, width, colour, quarter=None):
+    """An elliptic line of about width pixels; quarter 'top-right' keeps the
+    part above and right of the centre."""
+    for y in range(c.height):
+        for x in range(c.width):
+            u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
+            if quarter == 'top-right' and (u < 0 or v > 0):
+                continue
+            d = math.hypot(u, v)
+            slope = math.hypot(u / rx, v / ry) / d if d else 1 / min(rx, ry)
+            if abs(d - 1) / slope <= width / 2:  # the distance to the ellipse, in pixels
+                c.put(x, y, colour)
+
+
+def main_icon_2x():
+    """The window icon drawn again at 64 x 64, with strokes of its own."""
+    c = Canvas(64, 64, SILVER)
+    c.rect(0, 0, 63, 1, WHITE)
+    c.rect(0, 0, 1, 63, WHITE)
+    c.rect(1, 61, 63, 62, GRAY)
+    c.rect(61, 1, 62, 62, GRAY)
+    c.line(0, 63, 63, 63, BLACK)
+    c.line(63, 0, 63, 63, BLACK)
+    ring(c, 16, 13, 5.5, 5.5, 3, BLACK)  # the 8
+    ring(c, 16, 26.5, 6.5, 6.5, 3, BLACK)
+    c.rect(35, 30, 37, 57, BLACK)  # the 1
+    c.line(35, 31, 31, 35, BLACK, width=2)
+    c.rect(31, 55, 41, 57, BLACK)
+    ring(c, 51.5, 43.5, 6.5, 13, 3, BLACK)  # the 0
+    ring(c, 26, 24.5, 20, 16, 3, RED, quarter='top-right')  # the arrow
+    for r in range(6):
+        c.rect(40 + r, 22 + r, 50 - r, 22 + r, RED)
+    return c
+
+
+def write_larger_versions(root):
+    write_ico(root / 'app/resources/mainicon@2x.ico', main_icon_2x())
+    write_bmp(root / 'app/resources/apropos@2x.bmp', pair(bulb_2x(True), bulb_2x(False)))
+    write_bmp(root / 'platform/resources/close@2x.bmp', pair(door_2x(True), door_2x(False)))
+    write_bmp(root / 'platform/resources/ok@2x.bmp', pair(check_2x(True), check_2x(False)))
+    for scale in ABOUT_SCALES:
+        write_bmp(root / f'app/resources/about@{scale}x.bmp', about_picture(scale))
 
 
 # The desktop icon: the window icon's design (tile, 8, arrow, 10) drawn with
@@ -389,6 +489,7 @@ def main():
     write_bmp(root / 'app/resources/about.bmp', about_picture())
     write_bmp(root / 'platform/resources/close.bmp', pair(door(True), door(False)))
     write_bmp(root / 'platform/resources/ok.bmp', pair(check(True), check(False)))
+    write_larger_versions(root)
 
 
 if __name__ == '__main__':

@@ -4,7 +4,8 @@
 // the hint made due on its control, then the shown window repainted as the
 // window system asks. Each benchmark runs in a fresh process, offscreen and
 // under a virtual X server of its own; the ratio is the median of the five
-// hints' ratios.
+// hints' ratios. The balloon is timed over the captured pixels, and offscreen
+// also translucent, as where the desktop composites.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 
 #include "app/dialogue.h"
 #include "app/program.h"
+#include "balloon/syshint.h"
 #include "hintdue.h"
 #include "platform/application.h"
 #include "platform/hintwindow.h"
@@ -25,6 +27,7 @@
 namespace {
 
 const std::string kBalloon = "BM_BalloonPaint/";
+const std::string kTranslucent = "BM_BalloonPaintTranslucent/";
 const std::string kStandard = "BM_StandardHintPaint/";
 
 void BM_HintPaint(benchmark::State& state, const QString& control) {
@@ -42,10 +45,11 @@ void BM_HintPaint(benchmark::State& state, const QString& control) {
 int RunChild(int& argc, char** argv, const std::string& name) {
     return RunTernavel(argc, argv, [&] {
         if (name.starts_with(kStandard)) Principale->BalloonHint1->SetActive(false);
+        if (name.starts_with(kTranslucent)) DesktopCompositesProc = [] { return true; };
         ShowExposed(Principale);
         ParkCursorOn(Principale);
         for (const TFormHint& hint : MainFormHints())
-            for (const std::string& family : {kBalloon, kStandard})
+            for (const std::string& family : {kBalloon, kTranslucent, kStandard})
                 benchmark::RegisterBenchmark((family + hint.control.toStdString()).c_str(), &BM_HintPaint,
                                              hint.control);
         RunChildBenchmark(argc, argv);
@@ -59,12 +63,12 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void PrintRatio(const TEnvironment& env, const char* platform, const char* suffix) {
+void PrintRatio(const TEnvironment& env, const std::string& family, const char* platform, const char* suffix) {
     std::printf("paint of each hint shown, %s, each in a fresh process (median of its runs):\n", platform);
     std::vector<double> ratios;
     for (const TFormHint& hint : MainFormHints()) {
         const std::string control = hint.control.toStdString();
-        TChildFigures balloon = RunInChild(kBalloon + control, env);
+        TChildFigures balloon = RunInChild(family + control, env);
         TChildFigures standard = RunInChild(kStandard + control, env);
         ratios.push_back(balloon.ns / standard.ns);
         std::printf("  %-12s balloon %3.0f x %3.0f %6.1f us, standard %3.0f x %3.0f %6.1f us, ratio %.2f\n",
@@ -82,8 +86,9 @@ int main(int argc, char** argv) {
         DropHeadlessNotices();
         return RunChild(argc, argv, child);
     }
-    PrintRatio(OffscreenEnvironment(), "offscreen", "");
+    PrintRatio(OffscreenEnvironment(), kBalloon, "offscreen", "");
+    PrintRatio(OffscreenEnvironment(), kTranslucent, "offscreen, translucent", ", translucent");
     const TXvfbServer x11;
-    PrintRatio(x11.Environment(), "X11 (Xvfb)", " under X11");
+    PrintRatio(x11.Environment(), kBalloon, "X11 (Xvfb)", " under X11");
     return 0;
 }

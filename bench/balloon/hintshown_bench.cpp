@@ -5,7 +5,8 @@
 // tooltip taking the same event for a widget with the same text. The
 // captions alternate over the program's five hints, so that every showing
 // sizes anew. Each benchmark runs in a fresh process, offscreen and under a
-// virtual X server of its own.
+// virtual X server of its own; offscreen, the balloon also translucent, as
+// where the desktop composites.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -19,6 +20,7 @@
 
 #include "app/dialogue.h"
 #include "app/program.h"
+#include "balloon/syshint.h"
 #include "hintdue.h"
 #include "platform/application.h"
 #include "platform/hintwindow.h"
@@ -32,6 +34,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const std::string kBalloon = "BM_BalloonHintShown";
+const std::string kTranslucent = "BM_BalloonHintShownTranslucent";
 const std::string kQt = "BM_QtToolTipShown";
 // Eight showings of each of the five hints.
 constexpr int kShowings = 40;
@@ -93,7 +96,8 @@ void BM_QtToolTipShown(benchmark::State& state) {
 }
 
 void Register() {
-    benchmark::RegisterBenchmark(kBalloon.c_str(), &BM_BalloonHintShown)->Iterations(kShowings)->UseManualTime();
+    for (const std::string& balloon : {kBalloon, kTranslucent})
+        benchmark::RegisterBenchmark(balloon.c_str(), &BM_BalloonHintShown)->Iterations(kShowings)->UseManualTime();
     benchmark::RegisterBenchmark(kQt.c_str(), &BM_QtToolTipShown)->Iterations(kShowings)->UseManualTime();
 }
 
@@ -105,6 +109,7 @@ int RunChild(int& argc, char** argv, const std::string& name) {
         return 0;
     }
     return RunTernavel(argc, argv, [&] {
+        if (name == kTranslucent) DesktopCompositesProc = [] { return true; };
         ShowExposed(Principale);
         ParkCursorOn(Principale);
         RunChildBenchmark(argc, argv);
@@ -112,8 +117,8 @@ int RunChild(int& argc, char** argv, const std::string& name) {
     });
 }
 
-void PrintRatio(const TEnvironment& env, const char* platform, const char* suffix) {
-    const double balloon = RunInChild(kBalloon, env).ns;
+void PrintRatio(const TEnvironment& env, const std::string& family, const char* platform, const char* suffix) {
+    const double balloon = RunInChild(family, env).ns;
     const double qt = RunInChild(kQt, env).ns;
     std::printf("hint shown, %s, mean showing (median of the child's runs of %d): balloon %.1f us, Qt tooltip %.1f us\n",
                 platform, kShowings, balloon / 1000, qt / 1000);
@@ -128,8 +133,9 @@ int main(int argc, char** argv) {
         DropHeadlessNotices();
         return RunChild(argc, argv, child);
     }
-    PrintRatio(OffscreenEnvironment(), "offscreen", "");
+    PrintRatio(OffscreenEnvironment(), kBalloon, "offscreen", "");
+    PrintRatio(OffscreenEnvironment(), kTranslucent, "offscreen, translucent", ", translucent");
     const TXvfbServer x11;
-    PrintRatio(x11.Environment(), "X11 (Xvfb)", " under X11");
+    PrintRatio(x11.Environment(), kBalloon, "X11 (Xvfb)", " under X11");
     return 0;
 }

@@ -36,10 +36,16 @@ inline void RunBenchmarks(int& argc, char** argv, TTimesReporter& reporter) {
     benchmark::Shutdown();
 }
 
-// The same, then "label: ratio" of name's time over base's, when base was run.
+// Prints "label: ratio" of name's time over base's, when base was run.
+inline void PrintRatio(const TTimesReporter& reporter, const char* label, const std::string& name,
+                       const std::string& base) {
+    if (reporter.Time(base) > 0) std::printf("%s: %.2f\n", label, reporter.Time(name) / reporter.Time(base));
+}
+
+// Runs the benchmarks, then prints the ratio of name over base.
 inline void RunBenchmarks(int& argc, char** argv, const char* label, const std::string& name,
                           const std::string& base) {
     TTimesReporter reporter;
     RunBenchmarks(argc, argv, reporter);
-    if (reporter.Time(base) > 0) std::printf("%s: %.2f\n", label, reporter.Time(name) / reporter.Time(base));
+    PrintRatio(reporter, label, name, base);
 }

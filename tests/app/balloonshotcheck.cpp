@@ -1,13 +1,29 @@
-// Checks a screenshot of the running program for the balloon of the hint
-// under the cursor.
-//   balloonshotcheck shown|hidden SHOT.png CURSOR_X CURSOR_Y MAIN_X MAIN_Y MAIN_W MAIN_H
-// shown: a body of the fill colour lies below and right of the cursor, its
-// pointer tip one pixel beyond it, no wider than a quarter of the screen and
-// the decoration, over the main window, and its shadow checkered over what lies
-// beneath along the body's right side and bottom. hidden: no fill-coloured pixel is left.
+// Checks screenshots of the running program for the balloon of the hint
+// under the cursor, at scale device pixels to the logical pixel.
+//   balloonshotcheck window SHOT
+//     prints X= Y= WIDTH= HEIGHT= of what differs from the desktop (the
+//     colour of the top left pixel), the parked pointer's corner left out.
+//   balloonshotcheck appeared SHOT
+//     succeeds when a fill-coloured pixel is shown.
+//   balloonshotcheck shown BEFORE SHOT CURSOR_X CURSOR_Y MAIN_X MAIN_Y MAIN_W MAIN_H SCALE [pointer]
+//     BEFORE is the screen before the balloon, as shots separated by commas
+//     that catch a blinking text cursor in both of its states. A body of the fill colour lies
+//     below and right of the cursor, its pointer from it, no wider than a
+//     quarter of the screen and the decoration, over the main window. Beyond
+//     the pointer, above the body, the balloon's window shows what lay
+//     beneath; its shadow along the body's right side and bottom is black on
+//     the window origin's parity and what lay beneath elsewhere; outside the
+//     text no pixel is any but the fill, black or what lay beneath (no half
+//     tones). Above one device pixel to the logical pixel the pointer's side
+//     steps by single device rows. "pointer" leaves out the pointer's
+//     picture, which the compositor draws over the tip.
+//   balloonshotcheck hidden SHOT
+//     no fill-coloured pixel is left.
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QRect>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -15,10 +31,15 @@ namespace {
 // The application's hint colour, 0x0080FFFF.
 const QRgb kFill = qRgb(255, 255, 128);
 const QRgb kBlack = qRgb(0, 0, 0);
+// Logical pixels of the balloon's geometry.
+constexpr int kDepth = 8;
+constexpr int kRoomX = 15;
+constexpr int kRoomY = 19;
+constexpr int kFarBase = 41;
+constexpr int kTextMargin = 9;
 constexpr int kWidestDecoration = 16 + 33;
-constexpr int kTipSlack = 8;
-constexpr int kBand = 6;
-constexpr int kCornerRoom = 18;
+constexpr int kCursorPicture = 40;
+constexpr int kBelowEdit = 12;
 
 bool Fail(const char* what) {
     std::fprintf(stderr, "balloon check: %s\n", what);
@@ -34,16 +55,8 @@ QRect FillBounds(const QImage& shot, int top = 0) {
     return bounds;
 }
 
-// The first fill pixel of the pointer: the topmost row's leftmost.
-QPoint PointerStart(const QImage& shot, const QRect& bounds) {
-    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
-        for (int x = bounds.left(); x <= bounds.right(); ++x)
-            if (shot.pixel(x, y) == kFill) return {x, y};
-    return bounds.topLeft();
-}
-
-// The body without the pointer: from the first row filled more than half across.
-QRect Body(const QImage& shot, const QRect& bounds) {
+// The body's fill without the pointer: from the first row filled more than half across.
+QRect BodyFill(const QImage& shot, const QRect& bounds) {
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
         int filled = 0;
         for (int x = bounds.left(); x <= bounds.right(); ++x) filled += shot.pixel(x, y) == kFill;
@@ -52,46 +65,153 @@ QRect Body(const QImage& shot, const QRect& bounds) {
     return bounds;
 }
 
-// The shadow is a checker anchored at the balloon window's origin: black on
-// the origin's parity, the background elsewhere (which must not be black).
-bool Checkered(const QImage& shot, const QRect& band, QPoint origin) {
-    if (!shot.rect().contains(band)) return false;
-    for (int y = band.top(); y <= band.bottom(); ++y)
-        for (int x = band.left(); x <= band.right(); ++x)
-            if ((shot.pixel(x, y) == kBlack) != ((x - origin.x() + y - origin.y()) % 2 == 0)) return false;
+struct TBalloonShot {
+    const QList<QImage>& before;
+    const QImage& shot;
+    qreal scale;
+    QPoint cursor;
+    QRect body;    // the body's rectangle, outline included
+    QRect window;  // the balloon window's rectangle
+    QRect text;
+    QRect pointerPicture;
+
+    int Px(int logical) const { return qRound(logical * scale); }
+    bool Beneath(int x, int y) const {
+        for (const QImage& b : before)
+            if (shot.pixel(x, y) == b.pixel(x, y)) return true;
+        return false;
+    }
+};
+
+TBalloonShot Measure(const QList<QImage>& before, const QImage& shot, qreal scale, QPoint cursor, const QRect& fill,
+                     bool pointerPicture) {
+    TBalloonShot b{before, shot, scale, cursor, {}, {}, {}, {}};
+    const int line = std::max(1, static_cast<int>(scale));
+    b.body = fill.adjusted(-line, -line, line, line);
+    b.window = QRect(QPoint(b.body.left() - b.Px(kRoomX), b.body.top() - b.Px(kRoomY)),
+                     QPoint(b.body.right() + b.Px(kDepth), b.body.bottom() + b.Px(kDepth)));
+    // Text may reach into the device pixel its logical edge cuts.
+    const int margin = b.Px(kTextMargin) - 1;
+    b.text = b.body.adjusted(margin, margin, -margin, -margin);
+    if (pointerPicture) b.pointerPicture = QRect(cursor - QPoint(4, 4), QSize(kCursorPicture, kCursorPicture) * scale);
+    return b;
+}
+
+bool NoHalfTones(const TBalloonShot& b) {
+    for (int y = b.window.top(); y <= b.window.bottom(); ++y)
+        for (int x = b.window.left(); x <= b.window.right(); ++x) {
+            if (b.text.contains(x, y) || b.pointerPicture.contains(x, y)) continue;
+            const QRgb p = b.shot.pixel(x, y);
+            if (p != kFill && p != kBlack && !b.Beneath(x, y)) {
+                std::fprintf(stderr, "balloon check: pixel %d,%d is #%06x\n", x, y, p & 0xFFFFFF);
+                return Fail("a pixel outside the text is neither the balloon's nor what lay beneath");
+            }
+        }
     return true;
 }
 
-bool Shown(const QImage& shot, QPoint cursor, const QRect& main) {
-    const QRect balloon = FillBounds(shot);
-    if (balloon.isEmpty()) return Fail("no balloon");
-    const QRect body = Body(shot, balloon);
-    if (body.left() <= cursor.x() || body.top() <= cursor.y()) return Fail("not below and right of the cursor");
-    const QPoint start = PointerStart(shot, balloon);
-    const QPoint tip = cursor + QPoint(1, 1);
-    if (start.y() - tip.y() > kTipSlack || start.x() - tip.x() > kTipSlack) return Fail("pointer tip off the cursor");
-    if (body.width() > shot.width() / 4 + kWidestDecoration) return Fail("wider than a quarter of the screen");
-    // Beyond the body's one-pixel frame, clear of its rounded corners.
-    const QRect right(body.right() + 2, body.top() + kCornerRoom, kBand, body.height() - 2 * kCornerRoom);
-    const QRect below(body.left() + kCornerRoom, body.bottom() + 2, body.width() - 2 * kCornerRoom, kBand);
-    if (!Checkered(shot, right, tip)) return Fail("no checkered shadow right of the body");
-    if (!Checkered(shot, below, tip)) return Fail("no checkered shadow below the body");
-    if (!right.intersects(main) && !below.intersects(main) && !main.contains(tip)) return Fail("not over the main window");
+// Above the body and beyond the pointer and its shadow, nothing of the balloon.
+bool ShowsWhatLayBeneath(const TBalloonShot& b) {
+    const QRect strip(QPoint(b.window.left() + b.Px(kFarBase + kDepth) + 2, b.window.top()),
+                      QPoint(b.window.right(), b.body.top() - 1));
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x)
+            if (!b.Beneath(x, y)) return Fail("above the body the window hides what lay beneath");
+    return !strip.isEmpty() || Fail("no room above the body");
+}
+
+// The shadow is a checker anchored at the balloon window's origin: black on
+// the origin's parity, what lay beneath (never black here) elsewhere.
+bool Checkered(const TBalloonShot& b, const QRect& band) {
+    if (!b.shot.rect().contains(band) || band.isEmpty()) return false;
+    const QPoint origin = b.window.topLeft();
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const bool dark = (x - origin.x() + y - origin.y()) % 2 == 0;
+            if (b.before.front().pixel(x, y) == kBlack) return false;
+            if (dark ? b.shot.pixel(x, y) != kBlack : !b.Beneath(x, y)) return false;
+        }
     return true;
+}
+
+// Enlarged logical pixels step by whole logical pixels: every pair of device
+// rows would share the pointer's far side. Its rows below the edit box count,
+// clear of the text and its cursor.
+bool StepsByDeviceRows(const TBalloonShot& b) {
+    if (b.scale < 2) return true;
+    const int scan = b.window.left() + b.Px(kFarBase) + 2;
+    const auto farSide = [&](int y) {
+        int x = scan;
+        while (x > b.window.left() && b.Beneath(x, y)) --x;
+        return x;
+    };
+    for (int y = b.window.top() + b.Px(kBelowEdit); y + 1 < b.body.top(); y += 2)
+        if (farSide(y) != farSide(y + 1)) return true;
+    return Fail("the pointer's side steps by whole logical pixels");
+}
+
+bool Shown(const QList<QImage>& before, const QImage& shot, QPoint cursor, const QRect& main, qreal scale,
+           bool pointerPicture) {
+    const QRect fill = FillBounds(shot);
+    if (fill.isEmpty()) return Fail("no balloon");
+    const TBalloonShot b = Measure(before, shot, scale, cursor, BodyFill(shot, fill), pointerPicture);
+    if (b.body.left() <= cursor.x() || b.body.top() <= cursor.y()) return Fail("not below and right of the cursor");
+    const QPoint tip = cursor + QPoint(b.Px(1), b.Px(1));
+    if ((b.window.topLeft() - tip).manhattanLength() > 2 * b.Px(1)) return Fail("pointer tip off the cursor");
+    if (b.body.width() > shot.width() / 4 + b.Px(kWidestDecoration)) return Fail("wider than a quarter of the screen");
+    if (!shot.rect().contains(b.window)) return Fail("the balloon's window leaves the screen");
+    const int corner = b.Px(2 * kTextMargin);
+    const QRect right(QPoint(b.body.right() + 1, b.body.top() + b.Px(kDepth) + corner),
+                      QPoint(b.window.right(), b.body.bottom() - corner));
+    const QRect below(QPoint(b.body.left() + b.Px(kDepth) + corner, b.body.bottom() + 1),
+                      QPoint(b.body.right() - corner, b.window.bottom()));
+    if (!Checkered(b, right)) return Fail("no checkered shadow right of the body");
+    if (!Checkered(b, below)) return Fail("no checkered shadow below the body");
+    if (!right.intersects(main) && !below.intersects(main) && !main.contains(tip)) return Fail("not over the main window");
+    return ShowsWhatLayBeneath(b) && NoHalfTones(b) && StepsByDeviceRows(b);
 }
 
 bool Hidden(const QImage& shot) { return FillBounds(shot).isEmpty() || Fail("a balloon is still shown"); }
+
+// The parked pointer's picture is left out.
+bool PrintWindow(const QImage& shot) {
+    const QRgb desktop = shot.pixel(0, 0);
+    const QRect parked(shot.width() - 2 * kCursorPicture, shot.height() - 2 * kCursorPicture, 2 * kCursorPicture,
+                       2 * kCursorPicture);
+    QRect bounds;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != desktop && !parked.contains(x, y)) bounds |= QRect(x, y, 1, 1);
+    if (bounds.isEmpty()) return false;
+    std::printf("X=%d Y=%d WIDTH=%d HEIGHT=%d\n", bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    return true;
+}
+
+QImage Read(const char* path) { return QImage(QString::fromLocal8Bit(path)).convertToFormat(QImage::Format_RGB32); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 9) return Fail("usage: shown|hidden SHOT CX CY MX MY MW MH"), 2;
-    const QImage shot = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
-    if (shot.isNull()) return Fail("unreadable screenshot"), 2;
+    const QByteArray mode = argc > 2 ? argv[1] : "";
+    if (mode == "window" || mode == "appeared" || mode == "hidden") {
+        const QImage shot = Read(argv[2]);
+        if (shot.isNull()) return Fail("unreadable screenshot"), 2;
+        if (mode == "window") return PrintWindow(shot) ? 0 : 1;
+        if (mode == "appeared") return FillBounds(shot).isEmpty() ? 1 : 0;
+        return Hidden(shot) ? 0 : 1;
+    }
+    if (mode != "shown" || argc < 11) return Fail("usage: window|appeared|hidden SHOT, or shown BEFORE SHOT CX CY MX MY MW MH SCALE [pointer]"), 2;
+    const QImage shot = Read(argv[3]);
+    QList<QImage> before;
+    for (const QString& path : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','))) {
+        before.append(Read(path.toLocal8Bit().constData()));
+        if (before.back().size() != shot.size()) return Fail("unreadable screenshots"), 2;
+    }
     const auto at = [&](int i) { return QString::fromLocal8Bit(argv[i]).toInt(); };
-    const QPoint cursor(at(3), at(4));
-    const QRect main(at(5), at(6), at(7), at(8));
-    const bool shown = QByteArray(argv[1]) == "shown";
-    return (shown ? Shown(shot, cursor, main) : Hidden(shot)) ? 0 : 1;
+    const QPoint cursor(at(4), at(5));
+    const QRect main(at(6), at(7), at(8), at(9));
+    const qreal scale = QString::fromLocal8Bit(argv[10]).toDouble();
+    const bool pointerPicture = argc > 11 && QByteArray(argv[11]) == "pointer";
+    return Shown(before, shot, cursor, main, scale, pointerPicture) ? 0 : 1;
 }

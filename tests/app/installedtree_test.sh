@@ -19,15 +19,7 @@ expected=(bin/ternavel share/applications/$id.desktop share/metainfo/$id.metainf
 for size in 16 22 24 32 48 64 128 256; do
     expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
 done
-# The batch converter comes with its manual page; until that page is in the
-# source tree, the converter is not installed and its checks wait.
-converter=false
-if [ -f "$source/tools/ternavel-convert.1" ]; then
-    converter=true
-    expected+=(bin/ternavel-convert share/man/man1/ternavel-convert.1)
-else
-    echo "NOTE: no tools/ternavel-convert.1 in the source tree: converter checks skipped"
-fi
+expected+=(bin/ternavel-convert share/man/man1/ternavel-convert.1)
 
 installed=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
@@ -68,11 +60,9 @@ for page in "$prefix"/share/man/man1/*.1; do
         fail "$(basename "$page") does not name version $version"
 done
 
-if $converter; then
-    first=$("$prefix/bin/ternavel-convert" --version 2>&1 | head -n 1) || true
-    case $first in
-        *"$version"* | *"$shown"*) ;;
-        *) fail "ternavel-convert --version says '$first'" ;;
-    esac
-fi
+first=$("$prefix/bin/ternavel-convert" --version 2>&1 | head -n 1) || true
+case $first in
+    *"$version"* | *"$shown"*) ;;
+    *) fail "ternavel-convert --version says '$first'" ;;
+esac
 [ "$failures" = 0 ]

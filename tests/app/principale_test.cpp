@@ -1,6 +1,7 @@
 // The main window and the About box, driven as a user would.
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QRadioButton>
 #include <QToolTip>
 #include <QtTest>
@@ -12,10 +13,12 @@
 #include "balloon/balloonhintwindow.h"
 #include "balloon/syshint.h"
 #include "platform/application.h"
+#include "platform/contrast.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
 #include "support/nohintleft.h"
 #include "support/restmouse.h"
+#include "support/visibletext.h"
 #include "support/writtenproperties.h"
 
 using namespace BalloonTypes;
@@ -31,13 +34,15 @@ struct TModalVisit {
     bool modal = false;
     QPoint position;
     QWidget* focus = nullptr;
+    QWindow* owner = nullptr;
 };
 TModalVisit visit;
 QPoint moveTo;
 
 // Notes what the open box looks like, optionally moves it, then presses Enter.
 void VisitAndPressEnter(TForm& form) {
-    visit = {&form, QApplication::activeModalWidget() == &form, form.pos(), form.focusWidget()};
+    visit = {&form, QApplication::activeModalWidget() == &form, form.pos(), form.focusWidget(),
+             form.windowHandle()->transientParent()};
     if (!moveTo.isNull()) form.move(moveTo);
     QTest::keyClick(&form, Qt::Key_Return);
 }
@@ -60,7 +65,42 @@ private:
     QLineEdit* box_;
 };
 
+// The contrast of the darkest pixel of a box's inside with its background,
+// taken at the inside's right end, where the text does not reach.
+double InkContrast(QWidget* box) {
+    const QImage shot = box->grab().toImage();
+    const QRect inside = box->contentsRect().adjusted(2, 2, -2, -2);
+    const QColor background = shot.pixelColor(inside.right(), inside.center().y());
+    QColor ink = background;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(shot.pixel(x, y)) < qGray(ink.rgb())) ink = shot.pixelColor(x, y);
+    return ContrastRatio(ink, background);
+}
+
 enum class TChoosing { ByMouse, ByArrowKeys };
+
+// What a context menu offered (each item's text, and whether it was enabled)
+// when the window got a right click at `at`; the item `choose` is chosen when
+// it is enabled, and the menu closed otherwise.
+QStringList RightClickMenu(QWidget* window, const QPoint& at, int choose) {
+    QStringList offered;
+    QTimer::singleShot(0, [&offered, choose] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions())
+            offered << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+        QAction* chosen = menu->actions().value(choose);
+        if (chosen && chosen->isEnabled())
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        else
+            menu->close();
+    });
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+    // The offscreen platform gives the activation back to no window.
+    window->activateWindow();
+    return offered;
+}
 
 }  // namespace
 
@@ -162,6 +202,84 @@ private slots:
         TPaintWatch watch(Principale->Nouveau);
         Principale->Ancien->insert(typed);  // no event is processed before the check
         QCOMPARE(watch.painted, QStringList{shown});
+    }
+
+    void nouveauShowsTheWholeMessage() {
+        QTest::keyClicks(Principale->Ancien, QStringLiteral("99"));
+        QCOMPARE(VisibleText(Principale->Nouveau), kUnrecognised);
+    }
+
+    void nouveauIsReadable() {
+        QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
+        QVERIFY(!Principale->Nouveau->isEnabled());
+        const double contrast = InkContrast(Principale->Nouveau);
+        QVERIFY2(contrast >= kReadableContrast, qPrintable(QString::number(contrast)));
+    }
+
+    void ctrlCCopiesTheShownNumber_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("copied");
+        const QString untouched = QStringLiteral("untouched");
+        QTest::newRow("Ancien, nothing selected") << "45 67 89 01" << false << "Ancien" << kProvinceNumber;
+        QTest::newRow("Ancien, its text selected") << "45 67 89 01" << true << "Ancien" << "45 67 89 01";
+        QTest::newRow("Fermer focused") << "45 67 89 01" << false << "Fermer" << kProvinceNumber;
+        QTest::newRow("the message is no number") << "99" << false << "Ancien" << untouched;
+        QTest::newRow("an empty box") << "" << false << "Ancien" << untouched;
+    }
+    void ctrlCCopiesTheShownNumber() {
+        QFETCH(QString, typed);
+        QFETCH(bool, selected);
+        QFETCH(QString, focus);
+        QFETCH(QString, copied);
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        QTest::keyClicks(Principale->Ancien, typed);
+        if (selected) Principale->Ancien->selectAll();
+        Principale->findChild<QWidget*>(focus)->setFocus();
+        QTest::keyClick(Principale->windowHandle(), Qt::Key_C, Qt::ControlModifier);  // through the shortcut map
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
+    void theWindowsMenuCopiesTheNumber_data() {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("copied");
+        const QString nothing = QStringLiteral("untouched");
+        QTest::newRow("as shown, over Nouveau, disabled") << "Nouveau" << 1 << "45 67 89 01" << 0 << kProvinceNumber;
+        QTest::newRow("as shown, over Label2") << "Label2" << 1 << "45 67 89 01" << 0 << kProvinceNumber;
+        QTest::newRow("international, over the bevel")
+            << "Encadre" << 1 << "45 67 89 01" << 1 << QStringLiteral("+33 5 45 67 89 01");
+        QTest::newRow("international, Ile-de-France")
+            << "Nouveau" << 0 << "45 67 89 01" << 1 << QStringLiteral("+33 1 45 67 89 01");
+        QTest::newRow("international, overseas")
+            << "Nouveau" << 1 << "0590 12 34 56" << 1 << QStringLiteral("+590 590 12 34 56");
+        QTest::newRow("the message, as shown") << "Nouveau" << 1 << "99" << 0 << nothing;
+        QTest::newRow("the message, international") << "Nouveau" << 1 << "99" << 1 << nothing;
+        QTest::newRow("nothing typed") << "Nouveau" << 1 << "" << 0 << nothing;
+    }
+    void theWindowsMenuCopiesTheNumber() {
+        QFETCH(QString, over);
+        QFETCH(int, origin);
+        QFETCH(QString, typed);
+        QFETCH(int, item);
+        QFETCH(QString, copied);
+        Principale->OrigineGroup->SetItemIndex(origin);
+        QTest::keyClicks(Principale->Ancien, typed);
+        const QWidget* target = Principale->findChild<QWidget*>(over);
+        // The bevel lies under the other controls: its top-left inner corner.
+        const QPoint at = over == u"Encadre" ? target->geometry().topLeft() + QPoint(3, 3)
+                                             : target->geometry().center();
+        // Both items are offered for a number, neither for the message or nothing.
+        const QString state = copied == u"untouched" ? QStringLiteral(" (disabled)") : QString();
+        const QStringList items{QStringLiteral("Copier le nouveau numéro") + state,
+                                QStringLiteral("Copier au format international") + state};
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        QCOMPARE(RightClickMenu(Principale, at, item), items);
+        QVERIFY(QTest::qWaitForWindowActive(Principale));
+        QCOMPARE(QApplication::clipboard()->text(), copied);
     }
 
     void switchingTheOriginRecomputesAtOnce_data() {
@@ -310,6 +428,7 @@ private slots:
         QCOMPARE(visit.form, AboutBox);
         QVERIFY(visit.modal);
         QCOMPARE(visit.focus, AboutBox->OKButton);
+        QCOMPARE(visit.owner, Principale->windowHandle());
         QVERIFY(!AboutBox->isVisible());
         QCOMPARE(AboutBox->ModalResult(), mrOk);
 

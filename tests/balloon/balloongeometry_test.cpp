@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "namedrow.h"
 
 using namespace BalloonTypes;
@@ -45,6 +48,7 @@ struct OffsetCase {
     const char* name;
     int offset;
     int moved;
+    qreal scale = 1;
 };
 
 class BalloonRegionOffset : public testing::TestWithParam<OffsetCase> {};
@@ -53,9 +57,10 @@ TEST_P(BalloonRegionOffset, MovesOnlyForAPositiveOffset) {
     for (TBalloonShape shape : {bsRoundRect, bsRectangle}) {
         Rect body = kBody;
         TBalloonPoints points = kPoints;
-        TRegion expected = CreateBalloonRegion(body, points, 0, shape);
+        const qreal scale = GetParam().scale;
+        TRegion expected = CreateBalloonRegion(body, points, 0, shape, scale);
         expected.Offset(GetParam().moved, GetParam().moved);
-        EXPECT_EQ(CreateBalloonRegion(body, points, GetParam().offset, shape).Runs(), expected.Runs());
+        EXPECT_EQ(CreateBalloonRegion(body, points, GetParam().offset, shape, scale).Runs(), expected.Runs());
         EXPECT_EQ(body, kBody);
         EXPECT_EQ(points, kPoints);
     }
@@ -63,7 +68,8 @@ TEST_P(BalloonRegionOffset, MovesOnlyForAPositiveOffset) {
 
 INSTANTIATE_TEST_SUITE_P(Offsets, BalloonRegionOffset,
                          testing::Values(OffsetCase{"Shadow", 8, 8}, OffsetCase{"Zero", 0, 0},
-                                         OffsetCase{"Negative", -3, 0}),
+                                         OffsetCase{"Negative", -3, 0}, OffsetCase{"ShadowAtDouble", 8, 16, 2},
+                                         OffsetCase{"ShadowAtOneAndAQuarter", 8, 10, 1.25}),
                          RowName{});
 
 // With the pointer up from the body's top row, rows from 19 on are the body
@@ -90,6 +96,60 @@ TEST_P(BalloonRegionShape, IsBodyAndPointerJoined) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BalloonRegionShape,
                          testing::Values(ShapeCase{"SquareCornersExact", bsRectangle, 0},
                                          ShapeCase{"RoundedCornersCut", bsRoundRect, 18}),
+                         RowName{});
+
+// At a device scale the outline keeps its shape in finer steps: every device
+// row of the pointer's sides and of a rounded corner starts and ends within a
+// device pixel of the ideal line or ellipse. A region rasterised at logical
+// pixels and then enlarged strays further on every other row.
+struct ScaleCase {
+    const char* name;
+    qreal scale;
+};
+
+class BalloonRegionAtScale : public testing::TestWithParam<ScaleCase> {
+protected:
+    static TRun RowOf(const TRegion& r, int y) {
+        for (const TRun& run : r.Runs())
+            if (run.y == y) return run;
+        ADD_FAILURE() << "no row " << y;
+        return {};
+    }
+};
+
+TEST_P(BalloonRegionAtScale, PointerSidesStayWithinADevicePixelOfTheirLines) {
+    const qreal s = GetParam().scale;
+    const TRegion r = CreateBalloonRegion(kBody, kPoints, 0, bsRoundRect, s);
+    // From the tip at (0, 0) to the base points (21, 19) and (41, 19), scaled.
+    const qreal base = qRound(19 * s);
+    int rows = 0;
+    for (const TRun& run : r.Runs()) {
+        if (run.y >= base) break;
+        const qreal centre = run.y + 0.5;
+        EXPECT_NEAR(run.x0, qRound(21 * s) * centre / base, 1.0) << "row " << run.y;
+        EXPECT_NEAR(run.x1, qRound(41 * s) * centre / base, 1.0) << "row " << run.y;
+        ++rows;
+    }
+    EXPECT_GE(rows, base - 1);
+}
+
+TEST_P(BalloonRegionAtScale, RoundedCornersStayWithinADevicePixelOfTheirEllipse) {
+    const qreal s = GetParam().scale;
+    const TRegion r = CreateBalloonRegion(kBody, kPoints, 0, bsRoundRect, s);
+    const qreal left = qRound(kBody.left * s);
+    const qreal bottom = qRound(kBody.bottom * s);
+    const qreal radius = qRound(18 * s) / 2.0;
+    // The bottom left corner, clear of the pointer.
+    for (int y = static_cast<int>(bottom - radius); y < bottom; ++y) {
+        const qreal dy = (y + 0.5) - (bottom - radius);
+        const qreal ideal = left + radius - std::sqrt(std::max(0.0, radius * radius - dy * dy));
+        EXPECT_NEAR(RowOf(r, y).x0, ideal, 1.0) << "row " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, BalloonRegionAtScale,
+                         testing::Values(ScaleCase{"Single", 1}, ScaleCase{"OneAndAQuarter", 1.25},
+                                         ScaleCase{"OneAndAHalf", 1.5}, ScaleCase{"Double", 2}),
                          RowName{});
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
 #include "balloon/balloonhint.h"
@@ -29,6 +30,9 @@ const TBalloonSettings* WindowSettings() {
 }
 
 enum class TChoice { UseRegions, SystemStyle };
+
+// Writes one enumerated property with a number that is none of its values.
+using TOutOfRangeWrite = std::function<void(TBalloonHint&)>;
 enum class TChange { None, ShadowStyleAndStyle };
 
 }  // namespace
@@ -102,6 +106,40 @@ private slots:
         QCOMPARE(hint.ShadowDepth(), kMaxShadowDepth);
     }
 
+    void enumeratedPropertiesKeepTheirValueWhenGivenNoneOfTheirType_data() {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<TOutOfRangeWrite>("write");
+        QTest::newRow("Position 4") << QByteArray("Position")
+                                    << TOutOfRangeWrite([](TBalloonHint& h) { h.SetPosition(TBalloonPosition(4)); });
+        QTest::newRow("Position 7") << QByteArray("Position")
+                                    << TOutOfRangeWrite([](TBalloonHint& h) { h.SetPosition(TBalloonPosition(7)); });
+        QTest::newRow("Position 255") << QByteArray("Position")
+                                      << TOutOfRangeWrite([](TBalloonHint& h) { h.SetPosition(TBalloonPosition(255)); });
+        QTest::newRow("Shape 2") << QByteArray("Shape")
+                                 << TOutOfRangeWrite([](TBalloonHint& h) { h.SetShape(TBalloonShape(2)); });
+        QTest::newRow("ShadowStyle 2") << QByteArray("ShadowStyle") << TOutOfRangeWrite([](TBalloonHint& h) {
+                                               h.SetShadowStyle(TBalloonShadowStyle(2));
+                                           });
+        QTest::newRow("Operation 3") << QByteArray("Operation")
+                                     << TOutOfRangeWrite([](TBalloonHint& h) { h.SetOperation(TBalloonOperation(3)); });
+        QTest::newRow("Style 3") << QByteArray("Style")
+                                 << TOutOfRangeWrite([](TBalloonHint& h) { h.SetStyle(THintStyle(3)); });
+    }
+    void enumeratedPropertiesKeepTheirValueWhenGivenNoneOfTheirType() {
+        QFETCH(QByteArray, property);
+        QFETCH(TOutOfRangeWrite, write);
+        TBalloonHint hint(nullptr);
+        // Each away from its initial value, so that a reset would show too.
+        hint.SetPosition(bpBelowLeft);
+        hint.SetShape(bsRectangle);
+        hint.SetShadowStyle(ssSolid);
+        hint.SetOperation(boNoShowMouseDown);
+        hint.SetStyle(hsCustom);
+        const QVariant before = hint.property(property.constData());
+        write(hint);
+        QCOMPARE(hint.property(property.constData()), before);
+    }
+
     void unavailableChoicesFallBackToTheDefault_data() {
         QTest::addColumn<bool>("capable");
         QTest::addColumn<bool>("designing");
@@ -136,6 +174,14 @@ private slots:
         QCOMPARE(hint.Operation(), boNoShowMouseDown);
         QCOMPARE(hint.Style(), hsCustom);
         hint.SetDesigning(false);
+    }
+
+    // The desktop can say it has no hint font: the style still holds.
+    void theSystemStyleHoldsOnTheOffscreenDesktop() {
+        LookUpCapabilities();
+        TBalloonHint hint(nullptr);
+        hint.SetStyle(hsSystem);
+        QCOMPARE(hint.Style(), hsSystem);
     }
 
     void activeSwitchesTheWindowClassAndRemakesTheWindow() {

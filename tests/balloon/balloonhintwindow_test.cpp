@@ -1,16 +1,20 @@
 #include <QApplication>
+#include <QFile>
 #include <QRegion>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <new>
 
 #include "balloon/background.h"
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
+#include "balloon/balloonsize.h"
 #include "balloon/balloonunits.h"
 #include "balloon/desktop.h"
 #include "balloon/hinthook.h"
 #include "balloon/syshint.h"
+#include "platform/devicepixels.h"
 #include "platform/font.h"
 #include "platform/fonthandle.h"
 #include "platform/region.h"
@@ -25,11 +29,19 @@ using namespace BalloonTypes;
 
 namespace {
 
-const QRgb kBackground = qRgb(0, 128, 255);
+// The screen beneath a balloon: it differs from pixel to pixel along both
+// axes, and is never black, the hint colour or the frame.
+QRgb ScreenPixel(int x, int y) { return qRgb(0, 64 + (x & 127), 128 + (y & 127)); }
 
-TBitmap KnownBackground(const QRect& r) {
-    TBitmap background(r.width(), r.height());
-    background.Image().fill(kBackground);
+int captures_ = 0;
+
+// At scale device pixels to the logical pixel, each logical pixel one colour.
+TBitmap KnownBackground(const QRect& r, qreal scale) {
+    ++captures_;
+    TBitmap background(r.width(), r.height(), {false, scale});
+    for (int y = 0; y < background.Height(); ++y)
+        for (int x = 0; x < background.Width(); ++x)
+            background.Scanline(y)[x] = ScreenPixel(r.x() + static_cast<int>(x / scale), r.y() + static_cast<int>(y / scale));
     return background;
 }
 
@@ -42,6 +54,21 @@ QString Lines(int count) {
     QStringList lines;
     for (int i = 0; i < count; ++i) lines << QStringLiteral("ligne");
     return lines.join(QLatin1Char('\r'));
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kResidentSizeCounts = false;  // the sanitizer's quarantine keeps freed memory resident
+#else
+constexpr bool kResidentSizeCounts = true;
+#endif
+
+// The process's resident memory, from the kernel's account of it.
+long ResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
 enum class THiding { ApplicationCancels, WindowHidden, HintsSwitchedOff, PressInAWindow };
@@ -63,6 +90,7 @@ private slots:
     void init() {
         SetWindowRgnProc = &ShapeWindow;
         RegQueryValueExProc = &ReadArialStatusFont;
+        DesktopCompositesProc = &DoesNotComposite;
         SetDesktop(&desktop_);
         SetBackgroundSource(&KnownBackground);
         hint_ = std::make_unique<TBalloonHint>(nullptr);
@@ -105,6 +133,10 @@ private slots:
             << one << bpAboveLeft << QRect(1024, 0, 640, 480)
             << std::function([](QSize) { return QPoint(1030, 100); }) << bpAboveRight
             << std::function([](QSize s, QPoint p) { return p - QPoint(0, s.height()); });
+        QTest::newRow("a narrow screen right of the first bounds the size by its own room")
+            << QStringLiteral("Tapez l'ancien numéro à huit chiffres") << bpBelowLeft << QRect(1024, 0, 200, 480)
+            << std::function([](QSize) { return QPoint(1124, 100); }) << bpBelowLeft
+            << std::function([](QSize s, QPoint p) { return p - QPoint(s.width(), 0); });
     }
     void theBalloonLiesAtTheCursorAndFlipsAtTheScreensEdges() {
         QFETCH(QString, caption);
@@ -122,26 +154,41 @@ private slots:
         desktop_.cursor = PointFromQPoint(p);
         Window()->ActivateHint(QRect(), caption);
         QCOMPARE(Window()->size(), size);
+        QCOMPARE(size, MeasuredSize());
         QCOMPARE(Window()->Corner(), corner);
         QCOMPARE(Window()->pos(), topLeft(size, p));
         QVERIFY(Window()->isVisible());
         Application->CancelHint();
     }
 
-    void aHeldButtonWithNoShowMouseDownCancelsAndChangesNothing() {
-        hint_->SetOperation(boNoShowMouseDown);
+    void aHeldButtonStopsTheHintOnlyWithNoShowMouseDown_data() {
+        QTest::addColumn<TBalloonOperation>("operation");
+        QTest::addColumn<bool>("shownBefore");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no-show-mouse-down: nothing shown, the caption kept") << boNoShowMouseDown << false << false;
+        QTest::newRow("no-show-mouse-down: the balloon shown goes") << boNoShowMouseDown << true << false;
+        QTest::newRow("regions: shown") << boUseRegions << false << true;
+        QTest::newRow("default: shown") << boDefault << false << true;
+    }
+    void aHeldButtonStopsTheHintOnlyWithNoShowMouseDown() {
+        QFETCH(TBalloonOperation, operation);
+        QFETCH(bool, shownBefore);
+        QFETCH(bool, shown);
+        hint_->SetOperation(operation);
         Window()->ActivateHint(QRect(), QStringLiteral("avant"));
-        Application->CancelHint();
+        if (!shownBefore) Application->CancelHint();
         desktop_.held = {TMouseButton::Left};
         Window()->ActivateHint(QRect(), QStringLiteral("après"));
-        QCOMPARE(Window()->Caption(), QStringLiteral("avant"));
-        QVERIFY(!Window()->isVisible());
-        QVERIFY(!HookHandle);
+        QCOMPARE(Window()->Caption(), shown ? QStringLiteral("après") : QStringLiteral("avant"));
+        QCOMPARE(Window()->isVisible(), shown);
+        if (!shown) QVERIFY(!HookHandle);
+        Application->CancelHint();
     }
 
     void regionsClipToTheBalloonAndItsShadowWithoutAHook_data() {
         QTest::addColumn<int>("depth");
         QTest::newRow("shadow 8: balloon and shadow") << 8;
+        QTest::newRow("shadow 1: balloon and shadow") << 1;
         QTest::newRow("no shadow: the balloon alone") << 0;
     }
     void regionsClipToTheBalloonAndItsShadowWithoutAHook() {
@@ -151,10 +198,26 @@ private slots:
         Window()->ActivateHint(QRect(), QStringLiteral("Découpée"));
         const TBalloonLayout layout =
             CalcBalloonLayout(Window()->width(), Window()->height(), static_cast<TShadowDepth>(depth), Window()->Corner());
-        QRegion expected = ToQRegion(CreateBalloonRegion(layout.BodyRect, layout.Points, 0, bsRoundRect));
-        if (depth > 0) expected += ToQRegion(CreateBalloonRegion(layout.BodyRect, layout.Points, depth, bsRoundRect));
-        QVERIFY(!expected.isEmpty());
-        QVERIFY(Window()->mask().xored(expected).isEmpty());
+        const auto balloon = [&](qreal scale) {
+            TRegion r = CreateBalloonRegion(layout.BodyRect, layout.Points, 0, bsRoundRect, scale);
+            if (depth > 0) r = CombineRgn(r, CreateBalloonRegion(layout.BodyRect, layout.Points, depth, bsRoundRect, scale), RGN_OR);
+            return r;
+        };
+        const QRegion logical = ToQRegion(balloon(1));
+        QVERIFY(!logical.isEmpty());
+        const QRegion mask = Window()->mask();
+        const qreal s = Window()->devicePixelRatio();
+        if (s == 1) QVERIFY(mask.xored(logical).isEmpty());
+        // At other scales: every device pixel of the balloon within the mask,
+        // and the mask within a logical pixel of the balloon.
+        const TRegion device = balloon(s);
+        for (const TRun& run : device.Runs())
+            for (int x = run.x0; x < run.x1; ++x)
+                QVERIFY(mask.contains(QPoint(static_cast<int>(x / s), static_cast<int>(run.y / s))));
+        const QRegion grown = logical.translated(1, 0) + logical.translated(-1, 0) + logical.translated(0, 1) +
+                              logical.translated(0, -1) + logical.translated(1, 1) + logical.translated(-1, -1) +
+                              logical.translated(1, -1) + logical.translated(-1, 1) + logical;
+        QVERIFY(mask.subtracted(grown).isEmpty());
         QVERIFY(!HookHandle);
         QVERIFY(!HintWindowHandle);
         Application->CancelHint();
@@ -202,70 +265,148 @@ private slots:
         QTest::addColumn<THintStyle>("style");
         QTest::addColumn<TRegQueryValueExProc>("reader");
         QTest::addColumn<QString>("face");
+        QTest::addColumn<TColor>("text");
         QTest::addColumn<TColor>("fill");
         QTest::addColumn<TColor>("frame");
-        const TColor tooltip = ColorFromQColor(QApplication::palette().color(QPalette::ToolTipBase));
-        QTest::newRow("default ignores the component") << hsDefault << &ReadArialStatusFont
-                                                       << QStringLiteral("MS Sans Serif") << Application->HintColor()
-                                                       << clWindowFrame;
-        QTest::newRow("custom takes the component's") << hsCustom << &ReadArialStatusFont << QStringLiteral("Courier")
-                                                      << clRed << clBlue;
-        QTest::newRow("system with a status font") << hsSystem << &ReadArialStatusFont << QStringLiteral("Arial")
-                                                   << tooltip << clWindowFrame;
+        const QPalette palette = QApplication::palette();
+        const TColor tooltip = ColorFromQColor(palette.color(QPalette::ToolTipBase));
+        const TColor tooltipText = ColorFromQColor(palette.color(QPalette::ToolTipText));
+        QTest::newRow("default ignores the component")
+            << hsDefault << &ReadArialStatusFont << QStringLiteral("MS Sans Serif") << clWindowText
+            << Application->HintColor() << clWindowFrame;
+        QTest::newRow("custom takes the component's")
+            << hsCustom << &ReadArialStatusFont << QStringLiteral("Courier") << clGreen << clRed << clBlue;
+        QTest::newRow("system with a status font")
+            << hsSystem << &ReadArialStatusFont << QStringLiteral("Arial") << tooltipText << tooltip << clWindowFrame;
         QTest::newRow("system without one keeps the font, sets the colours")
-            << hsSystem << &ReadNoStatusFont << QStringLiteral("Previous") << tooltip << clWindowFrame;
+            << hsSystem << &ReadNoStatusFont << QStringLiteral("Previous") << tooltipText << tooltip << clWindowFrame;
+        LookUpCapabilities();
+        QTest::newRow("system on the offscreen desktop keeps the font, sets the colours")
+            << hsSystem << RegQueryValueExProc << QStringLiteral("Previous") << tooltipText << tooltip
+            << clWindowFrame;
     }
+    // The window is sized in the font it then shows.
     void styleChoosesFontAndColours() {
         QFETCH(THintStyle, style);
         QFETCH(TRegQueryValueExProc, reader);
         QFETCH(QString, face);
+        QFETCH(TColor, text);
         QFETCH(TColor, fill);
         QFETCH(TColor, frame);
         TFont courier;
         courier.SetName(QStringLiteral("Courier"));
         courier.SetSize(20);
+        courier.SetColor(clGreen);
         hint_->SetFont(&courier);
         hint_->SetColor(clRed);
         hint_->SetBorderColor(clBlue);
-        hint_->SetStyle(style);
         RegQueryValueExProc = reader;
+        hint_->SetStyle(style);
         Window()->CanvasFont().SetName(QStringLiteral("Previous"));
+        Window()->CanvasFont().SetSize(40);
+        Window()->CanvasFont().SetColor(clLime);
         Window()->ActivateHint(QRect(), QStringLiteral("Style"));
         QCOMPARE(Window()->CanvasFont().Name(), face);
+        QCOMPARE(Window()->CanvasFont().Color(), text);
         QCOMPARE(Window()->FillColor(), fill);
         QCOMPARE(Window()->FrameColor(), frame);
+        QCOMPARE(Window()->size(), MeasuredSize());
         Application->CancelHint();
     }
 
-    void thePictureIsTheBalloonOverThePixelsBeneath() {
+    // At the window's device pixels: whole ones at any scale.
+    void thePictureIsTheBalloonOverWhatLiesBeneath_data() {
+        QTest::addColumn<bool>("composites");
+        QTest::newRow("nothing composites: over the pixels taken") << false;
+        QTest::newRow("the desktop composites: over transparent pixels, nothing taken") << true;
+    }
+    void thePictureIsTheBalloonOverWhatLiesBeneath() {
+        QFETCH(bool, composites);
+        DesktopCompositesProc = composites ? &Composites : &DoesNotComposite;
         hint_->SetPosition(bpBelowRight);
         hint_->SetShadowDepth(8);
         hint_->SetShadowStyle(ssShaded);
         hint_->SetShape(bsRectangle);
+        captures_ = 0;
         Window()->ActivateHint(QRect(), QStringLiteral("Peinte"));
-        const QImage picture = Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = Window()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(captures_, composites ? 0 : 1);
+        QCOMPARE(Window()->testAttribute(Qt::WA_TranslucentBackground), composites);
+        const qreal s = Window()->devicePixelRatio();
+        QCOMPARE(picture.size(), Window()->size() * s);
         const TBalloonLayout layout = CalcBalloonLayout(Window()->width(), Window()->height(), 8, bpBelowRight);
-        const Rect body = layout.BodyRect;
+        const Rect body = ToDevicePixels(layout.BodyRect, s);
+        // Taken where the window lies, not at the cursor; transparent where
+        // the desktop composites.
+        const auto beneath = [&](int x, int y) {
+            return composites ? qRgba(0, 0, 0, 0)
+                              : ScreenPixel(Window()->x() + static_cast<int>(x / s), Window()->y() + static_cast<int>(y / s));
+        };
         // The shadow's band right of the body, clear of the pointer.
-        for (int y = body.top + 9; y < body.bottom; ++y) {
-            for (int x = body.right; x < body.right + 8; ++x)
-                QCOMPARE(picture.pixel(x, y), (x + y) % 2 == 0 ? qRgb(0, 0, 0) : kBackground);
+        for (int y = body.top + ToDevicePixels(9, s); y < body.bottom; ++y) {
+            for (int x = body.right; x < body.right + ToDevicePixels(8, s); ++x)
+                QCOMPARE(picture.pixel(x, y), (x + y) % 2 == 0 ? qRgb(0, 0, 0) : beneath(x, y));
         }
-        QCOMPARE(picture.pixel(picture.width() - 1, 0), kBackground);
+        QCOMPARE(picture.pixel(picture.width() - 1, 0), beneath(picture.width() - 1, 0));
         const QRgb frame = ColorToQColor(clWindowFrame).rgb();
         const QRgb fill = ColorToQColor(Application->HintColor()).rgb();
-        QCOMPARE(picture.pixel(body.left, (body.top + body.bottom) / 2), frame);
-        QCOMPARE(picture.pixel(body.right - 1, body.bottom - 1), frame);
-        const QRect text = ToQRect(layout.TextRect);
+        const int line = DeviceLineWidth(s);
+        for (int k = 0; k < line; ++k) {
+            QCOMPARE(picture.pixel(body.left + k, (body.top + body.bottom) / 2), frame);
+            QCOMPARE(picture.pixel(body.right - 1 - k, body.bottom - 1 - k), frame);
+        }
+        const QRect text = ToQRect(ToDevicePixels(layout.TextRect, s)).adjusted(-1, -1, 1, 1);
         int inked = 0;
-        for (int y = body.top + 1; y < body.bottom - 1; ++y) {
-            for (int x = body.left + 1; x < body.right - 1; ++x) {
+        for (int y = body.top + line; y < body.bottom - line; ++y) {
+            for (int x = body.left + line; x < body.right - line; ++x) {
                 if (picture.pixel(x, y) == fill) continue;
                 QVERIFY2(text.contains(x, y), qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
                 ++inked;
             }
         }
         QVERIFY(inked > 0);
+        Application->CancelHint();
+    }
+
+    // A native window keeps the surface it was made with.
+    void aChangeOfCompositingBetweenShowingsChangesTheSurface() {
+        for (const bool composites : {true, false, true}) {
+            DesktopCompositesProc = composites ? &Composites : &DoesNotComposite;
+            captures_ = 0;
+            Window()->ActivateHint(QRect(), QStringLiteral("Changeante"));
+            QCOMPARE(Window()->testAttribute(Qt::WA_TranslucentBackground), composites);
+            QCOMPARE(Window()->windowHandle()->requestedFormat().hasAlpha(), composites);
+            QCOMPARE(captures_, composites ? 0 : 1);
+            const QImage picture = Window()->grab().toImage();
+            QCOMPARE(qAlpha(picture.pixel(picture.width() - 1, 0)), composites ? 0 : 255);
+            Application->CancelHint();
+        }
+    }
+
+    void theBalloonIsShownOverTheWindowUnderTheCursor_data() {
+        QTest::addColumn<bool>("overForm");
+        QTest::newRow("over a form: that form") << true;
+        QTest::newRow("over none: no window") << false;
+    }
+    void theBalloonIsShownOverTheWindowUnderTheCursor() {
+        QFETCH(bool, overForm);
+        QWidget form;
+        form.setGeometry(50, 50, 300, 200);
+        form.show();
+        desktop_.window = overForm ? &form : nullptr;
+        Window()->ActivateHint(QRect(), QStringLiteral("Au-dessus"));
+        QCOMPARE(Window()->windowHandle()->transientParent(), overForm ? form.windowHandle() : nullptr);
+        Application->CancelHint();
+    }
+
+    // There the program cannot tell where its windows lie on the screen.
+    void whereTheWindowSystemPlacesPopupsTheBalloonKeepsItsSide() {
+        desktop_.placesPopups = true;
+        desktop_.cursor = {600, 450};
+        hint_->SetPosition(bpBelowRight);
+        Window()->ActivateHint(QRect(), QStringLiteral("Au bord"));
+        QCOMPARE(int(Window()->Corner()), int(bpBelowRight));
+        QCOMPARE(Window()->pos(), QPoint(601, 451));
         Application->CancelHint();
     }
 
@@ -286,6 +427,7 @@ private slots:
         const int regions = TRegion::LiveCount();
         const int fonts = TFontHandle::LiveCount();
         Application->SetShowHint(true);
+        long settled = 0;
         for (int i = 0; i < 10000; ++i) {
             int k = i;
             hint_->SetOperation(static_cast<TBalloonOperation>(k % 3)), k /= 3;
@@ -299,9 +441,16 @@ private slots:
             Window()->repaint();
             if (i % 2) Application->CancelHint();
             else Window()->hide();
+            // Between hints the program returns to its message loop.
+            QCoreApplication::processEvents();
             QVERIFY(!HookHandle);
             QVERIFY(!HintWindowHandle);
+            if (i == 999) settled = ResidentKilobytes();
         }
+        // Left undelivered, the window events alone add some 5 MB here.
+        const long grown = ResidentKilobytes() - settled;
+        if (kResidentSizeCounts)
+            QVERIFY2(grown < 1024, qPrintable(QStringLiteral("%1 kB more after 9,000 hints").arg(grown)));
         Application->SetShowHint(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
@@ -319,6 +468,19 @@ private:
     static inline QtMessageHandler previousHandler_ = nullptr;
 
     TBalloonHintWindow* Window() const { return qobject_cast<TBalloonHintWindow*>(Application->HintWindow()); }
+
+    // The window's caption measured in its canvas font, beside the cursor on
+    // the screen under it.
+    QSize MeasuredSize() const {
+        const TBalloonSize size =
+            CalcBalloonSize(Window()->CanvasFont().ToQFont(), Window()->Caption(), desktop_.cursor.x,
+                            desktop_.screen.left, desktop_.screen.Width(), hint_->ShadowDepth(),
+                            hint_->Settings().MaxWidthPixels);
+        return {size.Width, size.Height};
+    }
+
+    static bool Composites() { return true; }
+    static bool DoesNotComposite() { return false; }
 
     TFakeDesktop desktop_;
     std::unique_ptr<TBalloonHint> hint_;

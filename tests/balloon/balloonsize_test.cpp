@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WidthCase{"RoomOnTheRight", 100, 0, 640, 8, 5000, 540 - 41},
                     WidthCase{"RoomOnTheLeft", 600, 0, 640, 8, 5000, 600 - 41},
                     WidthCase{"SecondScreen", 1100, 1024, 1280, 0, 5000, 1204 - 33},
+                    WidthCase{"SecondScreenRoomOnTheLeft", 2200, 1024, 1280, 0, 5000, 1176 - 33},
                     WidthCase{"NoRoomAtAll", 0, 0, 0, 0, 160, -33}),
     RowName{});
 

@@ -3,9 +3,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
 #include <QWindow>
 
 #include "balloon/mousebuttondown.h"
+#include "platform/hintwindow.h"
 
 // Qt's desktop, as the balloon asks it, under the offscreen platform.
 class DesktopTest : public QObject {
@@ -19,6 +21,22 @@ private slots:
         QCOMPARE(r.top, g.y());
         QCOMPARE(r.right, g.x() + g.width());
         QCOMPARE(r.bottom, g.y() + g.height());
+    }
+
+    void theWindowAtAPointIsTheProgramsTopLevelThereButNoHintWindow() {
+        QWidget form;
+        form.setGeometry(100, 100, 200, 150);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QWidget hint(nullptr, Qt::ToolTip);
+        hint.setObjectName(QLatin1String(kHintWindowName));
+        hint.setGeometry(400, 100, 100, 100);
+        hint.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hint));
+        QCOMPARE(Desktop().WindowAt({150, 150}), &form);
+        QCOMPARE(Desktop().WindowAt({450, 150}), nullptr);
+        QCOMPARE(Desktop().WindowAt({20, 20}), nullptr);
+        QVERIFY(!Desktop().PlacesPopups());
     }
 
     void heldButtonIsDownUntilReleased_data() {

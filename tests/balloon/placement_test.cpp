@@ -44,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"EndingAtRightEdgeFits", 120, 60, {519, 100}, bpBelowRight, kScreen, bpBelowRight, {520, 101}},
         PlaceCase{"OnePastRightEdgeFlipsLeft", 120, 60, {520, 100}, bpBelowRight, kScreen, bpBelowLeft, {400, 100}},
         PlaceCase{"EndingAtBottomEdgeFits", 120, 60, {100, 419}, bpBelowRight, kScreen, bpBelowRight, {101, 420}},
+        PlaceCase{"StartingAtTopEdgeFits", 120, 60, {100, 60}, bpAboveRight, kScreen, bpAboveRight, {100, 0}},
+        PlaceCase{"StartingAtLeftEdgeFits", 120, 60, {120, 100}, bpAboveLeft, kScreen, bpAboveLeft, {0, 40}},
+        // Both tests of an axis hold only for a cursor off the screen's rectangle.
+        PlaceCase{"TallerThanScreenFromAboveItBelowWins", 120, 500, {100, -10}, bpBelowRight, kScreen, bpBelowRight, {101, -9}},
+        PlaceCase{"WiderThanScreenFromLeftOfItRightWins", 700, 60, {-10, 100}, bpBelowRight, kScreen, bpBelowRight, {-9, 101}},
         PlaceCase{"AboveLeftOffLeftFlipsRight", 120, 60, {100, 100}, bpAboveLeft, kScreen, bpAboveRight, {100, 40}},
         PlaceCase{"AboveLeftNearOriginFlipsBoth", 120, 60, {50, 30}, bpAboveLeft, kScreen, bpBelowRight, {51, 31}},
         PlaceCase{"AboveRightFits", 120, 60, {100, 100}, bpAboveRight, kScreen, bpAboveRight, {100, 40}},
@@ -54,6 +59,18 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"SecondScreenFlipsAtItsOwnLeftEdge", 120, 60, {1050, 100}, bpAboveLeft, kRightScreen, bpAboveRight, {1050, 40}},
         PlaceCase{"SecondScreenFitsWhereFirstWouldNot", 120, 60, {1100, 100}, bpBelowRight, kRightScreen, bpBelowRight, {1101, 101}}),
     RowName{});
+
+// Where a window system places popups itself, nothing is flipped: a balloon
+// in the screen's corner or beyond its origin keeps the side it prefers.
+TEST(PlaceBalloonWithoutAScreen, KeepsThePreferredSide) {
+    for (const TBalloonPosition position : {bpAboveLeft, bpAboveRight, bpBelowLeft, bpBelowRight})
+        for (const Point cursor : {Point{600, 450}, Point{10, 10}, Point{-50, 2000}}) {
+            Rect expected{0, 0, 120, 60};
+            PlaceAtCursor(expected, cursor, position);
+            EXPECT_EQ(PlaceBalloon(120, 60, cursor, position, std::nullopt), (TBalloonPlacement{position, expected}))
+                << position << " at " << cursor.x << "," << cursor.y;
+        }
+}
 
 struct CursorCase {
     std::string name;

@@ -26,9 +26,14 @@ class TestSysHint : public QObject {
 private slots:
     void cleanup() { ResetBalloonSeams(); }
 
-    void theOffscreenDesktopOffersNeitherCapability() {
-        QVERIFY(!RegQueryValueExProc);
+    // Its theme can say whether it has a hint font, and has none.
+    void theOffscreenDesktopReadsNoHintFontCannotShapeWindowsAndDoesNotComposite() {
+        QVERIFY(RegQueryValueExProc);
+        TLogFont font;
+        QVERIFY(!RegQueryValueExProc(font));
         QVERIFY(!SetWindowRgnProc);
+        QVERIFY(DesktopCompositesProc);
+        QVERIFY(!DesktopCompositesProc());
     }
 
     void defaultHintFontIsMsSansSerifEightPoints() {
@@ -87,6 +92,8 @@ private slots:
         QTest::addColumn<TRegQueryValueExProc>("reader");
         QTest::newRow("capability absent") << TRegQueryValueExProc{nullptr};
         QTest::newRow("value missing") << &ReadNoStatusFont;
+        LookUpCapabilities();
+        QTest::newRow("the offscreen desktop's own reader") << RegQueryValueExProc;
     }
     void withoutAStatusFontOnlyTheColoursAreWritten() {
         QFETCH(TRegQueryValueExProc, reader);

@@ -1,5 +1,6 @@
 // Bitmap buttons: what each kind gives, and the two-image glyph.
 #include <QPainter>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "platform/bitbtn.h"
@@ -32,7 +33,7 @@ private slots:
         button.SetKind(kind);
         QCOMPARE(button.text(), caption);
         QCOMPARE(button.isDefault(), isDefault);
-        QCOMPARE(button.CurrentGlyph().size(), QSize(16, 16));
+        QCOMPARE(button.CurrentGlyph().Size(), QSize(16, 16));
     }
 
     void closeKindClosesItsWindowWithAltF() {
@@ -53,14 +54,82 @@ private slots:
         QVERIFY(!form.isVisible());
     }
 
+    void keysOnTheFocusedButton_data() {
+        QTest::addColumn<TBitBtn::TBitBtnKind>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("Enter on a custom button") << TBitBtn::bkCustom << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter on the close kind") << TBitBtn::bkClose << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space on a custom button") << TBitBtn::bkCustom << int(Qt::Key_Space) << true;
+        QTest::newRow("Escape on the close kind") << TBitBtn::bkClose << int(Qt::Key_Escape) << false;
+    }
+    void keysOnTheFocusedButton() {
+        QFETCH(TBitBtn::TBitBtnKind, kind);
+        QFETCH(int, key);
+        QFETCH(bool, pressed);
+        TForm form(nullptr);
+        auto* button = new TBitBtn(&form);
+        button->SetKind(kind);
+        new TBitBtn(&form);  // another button, so that the focus means something
+        QSignalSpy clicks(button, &TBitBtn::OnClick);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key(key));
+        QCOMPARE(clicks.size(), pressed ? 1 : 0);
+        QCOMPARE(form.isVisible(), !(pressed && kind == TBitBtn::bkClose));
+    }
+
+    void escapeLeavesAModalFormOpen() {
+        TForm form(nullptr);
+        (new TBitBtn(&form))->SetKind(TBitBtn::bkOK);
+        SetModalHook([](TForm& shown) {
+            QTest::keyClick(&shown, Qt::Key_Escape);
+            QVERIFY(shown.isVisible());
+            QTest::keyClick(&shown, Qt::Key_Return);
+        });
+        QCOMPARE(form.ShowModal(), int(mrOk));
+        SetModalHook(nullptr);
+    }
+
+    void aFocusedButtonShowsOneFocusMark() {
+        TForm form(nullptr);
+        auto* button = new TBitBtn(&form);
+        button->SetKind(TBitBtn::bkClose);
+        button->setGeometry(0, 0, 120, 40);
+        auto* other = new TBitBtn(&form);
+        other->setGeometry(0, 50, 120, 40);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // The focus mark shows once the keyboard has moved the focus.
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Tab);
+        QVERIFY(other->hasFocus());
+        const QImage unfocused = button->grab().toImage();
+        QTest::keyClick(other, Qt::Key_Tab);
+        QVERIFY(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        // Whatever focus changes lies on the one rectangle just inside the bevel.
+        const QRect mark = button->rect().adjusted(4, 4, -4, -4);
+        int changed = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+                ++changed;
+                const bool onMark = mark.contains(x, y) && !mark.adjusted(1, 1, -1, -1).contains(x, y);
+                QVERIFY2(onMark, qPrintable(QStringLiteral("(%1, %2) changes").arg(x).arg(y)));
+            }
+        QVERIFY(changed > 0);
+    }
+
     void glyphHalvesWithTheBottomLeftColourTransparent() {
         QImage bitmap(32, 16, QImage::Format_RGB32);
         bitmap.fill(qRgb(128, 128, 0));
         bitmap.setPixel(3, 3, qRgb(255, 255, 0));
         bitmap.setPixel(19, 3, qRgb(128, 128, 128));
-        const TGlyphImages images = SplitGlyph(bitmap, 2);
-        const QImage enabled = images.Enabled.toImage();
-        const QImage disabled = images.Disabled.toImage();
+        const TGlyphImages images = SplitGlyph(TPicture(bitmap), 2);
+        const QImage enabled = images.Enabled.Versions().first();
+        const QImage disabled = images.Disabled.Versions().first();
         QCOMPARE(enabled.size(), QSize(16, 16));
         QCOMPARE(qAlpha(enabled.pixel(0, 0)), 0);
         QCOMPARE(enabled.pixel(3, 3), qRgb(255, 255, 0));

@@ -18,22 +18,33 @@ private slots:
         QTest::newRow("about glyph") << root + "/app/resources/apropos.bmp";
         QTest::newRow("close glyph") << root + "/platform/resources/close.bmp";
         QTest::newRow("ok glyph") << root + "/platform/resources/ok.bmp";
+        QTest::newRow("about picture at 1.6") << root + "/app/resources/about@1.6x.bmp";
+        QTest::newRow("about glyph at 2") << root + "/app/resources/apropos@2x.bmp";
     }
     void bitmapsReadAsQtReadsThem() {
         QFETCH(QString, path);
         const QImage ours = LoadBitmapFile(path);
-        const QImage qts = QImage(path, "BMP").convertToFormat(QImage::Format_RGB32);
+        QImage qts = QImage(path, "BMP").convertToFormat(QImage::Format_RGB32);
+        qts.setDevicePixelRatio(1);  // Qt's reader takes "@2x" in a name as a ratio
         QVERIFY(!ours.isNull());
         QCOMPARE(ours, qts);
     }
 
+    void iconKeepsItsColoursAndMask_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("side");
+        const QString root = QStringLiteral(TERNAVEL_SOURCE_DIR);
+        QTest::newRow("designed") << root + "/app/resources/mainicon.ico" << 32;
+        QTest::newRow("for a ratio of 2") << root + "/app/resources/mainicon@2x.ico" << 64;
+    }
     void iconKeepsItsColoursAndMask() {
-        const QString path = QStringLiteral(TERNAVEL_SOURCE_DIR "/app/resources/mainicon.ico");
+        QFETCH(QString, path);
+        QFETCH(int, side);
         const QImage ours = LoadIconFile(path);
         const QImage qts = QImage(path, "ICO").convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(ours.size(), QSize(32, 32));
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
+        QCOMPARE(ours.size(), QSize(side, side));
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
                 const QRgb a = ours.pixel(x, y), b = qts.pixel(x, y);
                 QCOMPARE(qAlpha(a), qAlpha(b));
                 if (qAlpha(a)) QCOMPARE(a, b);
@@ -56,6 +67,9 @@ private slots:
         QByteArray huge = whole;
         huge[14 + 5] = 0x7f;  // a width far beyond any picture
         QTest::newRow("huge width") << huge;
+        QByteArray manyColours = whole;
+        manyColours[14 + 35] = char(0x80);  // 0x80000000 colours used
+        QTest::newRow("colours used beyond any palette") << manyColours;
     }
     void malformedDataGivesNoImage() {
         QFETCH(QByteArray, data);

@@ -14,6 +14,7 @@ class TSample : public TForm {
     Q_OBJECT
     Q_PROPERTY(TEdit* Box MEMBER Box)
     Q_PROPERTY(TLabel* Caption1 MEMBER Caption1)
+    Q_PROPERTY(quint8 Depth MEMBER Depth)
 
 public:
     explicit TSample(QObject* owner) : TForm(owner) {}
@@ -29,6 +30,7 @@ public:
 
     TEdit* Box = nullptr;
     TLabel* Caption1 = nullptr;
+    quint8 Depth = 0;
     QObject* changed = nullptr;
 
 public slots:
@@ -39,6 +41,8 @@ namespace {
 const QString kBox = QStringLiteral(
     "<widget class=\"TEdit\" name=\"Box\"><property name=\"geometry\"><rect><x>120</x><y>60</y>"
     "<width>240</width><height>30</height></rect></property>%1</widget>");
+const QString kAlignment =
+    QStringLiteral("<widget class=\"TLabel\" name=\"Caption1\"><property name=\"Alignment\">%1</property></widget>");
 }
 
 class TestFormReader : public QObject {
@@ -108,7 +112,37 @@ private slots:
                                        << "cannot bind";
         QTest::newRow("unknown reference") << "<property name=\"ActiveControl\"><cstring>Gone</cstring></property>"
                                            << "cannot set";
+        QTest::newRow("enumeration by an unknown name") << kAlignment.arg("<enum>taSideways</enum>")
+                                                        << "taSideways is not a value of Alignment";
+        QTest::newRow("enumeration by a number past its values") << kAlignment.arg("<number>7</number>")
+                                                                 << "7 is not a value of Alignment";
+        QTest::newRow("enumeration by a negative number") << kAlignment.arg("<number>-1</number>")
+                                                          << "-1 is not a value of Alignment";
+        QTest::newRow("a number too large for its byte") << "<property name=\"Depth\"><number>260</number></property>"
+                                                         << "260 does not fit Depth";
+        QTest::newRow("a negative number for its byte") << "<property name=\"Depth\"><number>-1</number></property>"
+                                                        << "-1 does not fit Depth";
+        QTest::newRow("enumeration by a number in place of a name") << kAlignment.arg("<enum>9</enum>")
+                                                                    << "9 is not a value of Alignment";
     }
+    void readsAnEnumerationByNameOrNumber_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("by name") << "<enum>taCenter</enum>";
+        QTest::newRow("by number") << "<number>2</number>";
+    }
+    void readsAnEnumerationByNameOrNumber() {
+        QFETCH(QString, value);
+        TSample form(nullptr);
+        QCOMPARE(form.Read(kAlignment.arg(value)), QString());
+        QCOMPARE(form.Caption1->Alignment(), TLabel::taCenter);
+    }
+
+    void readsANumberThatFitsItsByte() {
+        TSample form(nullptr);
+        QCOMPARE(form.Read("<property name=\"Depth\"><number>255</number></property>"), QString());
+        QCOMPARE(form.Depth, 255);
+    }
+
     void refusesFaultyDescriptions() {
         QFETCH(QString, body);
         QFETCH(QString, complaint);

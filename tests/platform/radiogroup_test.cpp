@@ -56,6 +56,16 @@ private slots:
         QVERIFY(!(group.Button(1 - index)->focusPolicy() & Qt::TabFocus));
     }
 
+    void clearingTheSelectionUnchecksEveryButton() {
+        TRadioGroup group(nullptr);
+        group.SetItems({QStringLiteral("a"), QStringLiteral("b")});
+        group.SetItemIndex(1);
+        group.SetItemIndex(-1);
+        QCOMPARE(group.ItemIndex(), -1);
+        QVERIFY(!group.Button(0)->isChecked());
+        QVERIFY(!group.Button(1)->isChecked());
+    }
+
     void buttonsSitInColumnsBelowTheTitle() {
         TRadioGroup group(nullptr);
         group.setGeometry(0, 0, 280, 40);

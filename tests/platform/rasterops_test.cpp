@@ -92,6 +92,76 @@ TEST(RasterOps, PaintAndFrameARegion) {
         }
 }
 
+constexpr std::uint32_t kBlack = 0xFF000000u;
+constexpr std::uint32_t kWhitePixel = 0xFFFFFFFFu;
+constexpr std::uint32_t kClear = 0x00000000u;
+
+TBitmap Translucent(std::uint32_t pixel) {
+    TBitmap b(1, 1, {.alpha = true});
+    b.Scanline(0)[0] = pixel;
+    return b;
+}
+
+// A transparent pixel stands for the screen beneath: each operation must give
+// what it would give over any pixel there.
+struct BeneathCase {
+    const char* name;
+    std::uint32_t dst;
+    std::uint32_t src;
+    TRop rop;
+    std::uint32_t expected;
+};
+
+class RasterOpsBeneath : public testing::TestWithParam<BeneathCase> {};
+
+TEST_P(RasterOpsBeneath, TransparentPixelsStandForWhatLiesBeneath) {
+    TBitmap dst = Translucent(GetParam().dst);
+    const TBitmap src = Translucent(GetParam().src);
+    BitBlt(dst, 0, 0, 1, 1, src, 0, 0, GetParam().rop);
+    EXPECT_EQ(dst.Pixel(0, 0), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rops, RasterOpsBeneath,
+    testing::Values(BeneathCase{"AndBlackCovers", kClear, kBlack, SRCAND, kBlack},
+                    BeneathCase{"AndWhiteKeeps", kClear, kWhitePixel, SRCAND, kClear},
+                    BeneathCase{"OrWhiteCovers", kClear, kWhitePixel, SRCPAINT, kWhitePixel},
+                    BeneathCase{"OrBlackKeeps", kClear, kBlack, SRCPAINT, kClear},
+                    BeneathCase{"TransparentSourceAndsNothing", kRed, kClear, SRCAND, kRed},
+                    BeneathCase{"TransparentSourceOrsNothing", kRed, kClear, SRCPAINT, kRed},
+                    BeneathCase{"OpaquePixelsCombineAsBits", 0xFF0F0F33, 0xFF00FF11, SRCAND, 0xFF000F11},
+                    BeneathCase{"CopyTakesTheAlpha", kRed, kClear, SRCCOPY, kClear}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RasterOps, PatBltOverTransparentPixelsBlackensOnlyThePatternsBlackCells) {
+    TBitmap pattern(2, 1);
+    pattern.Scanline(0)[0] = kBlack;
+    pattern.Scanline(0)[1] = kWhitePixel;
+    TBitmap b(4, 1, {.alpha = true});
+    PatBlt(b, {0, 0, 4, 1}, pattern, DPa);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(b.Pixel(x, 0), x % 2 ? kClear : kBlack) << x;
+}
+
+TEST(Bitmap, HoldsScaleTimesItsLogicalSizeInPixels) {
+    const TBitmap doubled(10, 7, {.scale = 2});
+    EXPECT_EQ(doubled.Width(), 20);
+    EXPECT_EQ(doubled.Height(), 14);
+    EXPECT_EQ(doubled.LogicalWidth(), 10);
+    EXPECT_EQ(doubled.Image().devicePixelRatio(), 2);
+    // As Qt sizes a window's surface: each side rounded.
+    const TBitmap quarter(10, 7, {.scale = 1.25});
+    EXPECT_EQ(quarter.Width(), 13);
+    EXPECT_EQ(quarter.Height(), 9);
+    EXPECT_EQ(quarter.Format(), (TBitmapFormat{false, 1.25}));
+}
+
+TEST(Bitmap, WithAlphaStartsTransparent) {
+    const TBitmap b(3, 2, {.alpha = true, .scale = 2});
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) EXPECT_EQ(b.Pixel(x, y), kClear) << x << "," << y;
+    EXPECT_TRUE(b.Format().alpha);
+}
+
 TEST(Bitmap, LiveObjectsAreCounted) {
     const int before = TBitmap::LiveCount();
     {

@@ -32,7 +32,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, Cp1252Rows, testing::Values(
     CodeRow{"FourByteCharacter", "\xF0\x9F\x98\x80", "?"},
     CodeRow{"StrayContinuationByte", "\x80" "1", "?1"},
     CodeRow{"TruncatedSequence", "1\xC3", "1?"},
+    CodeRow{"TruncatedThreeByteSequence", "1\xE2\x82", "1??"},
+    CodeRow{"DigitEndsATruncatedSequence", "\xE2\x82" "1", "??1"},
     CodeRow{"Overlong", "\xC0\xB1", "??"},
+    CodeRow{"OverlongThreeByteDigit", "\xE0\x80\xB1", "?"},
+    CodeRow{"OverlongFourByteDigit", "\xF0\x80\x80\xB1", "?"},
     CodeRow{"Surrogate", "\xED\xA0\x80", "?"},
     CodeRow{"FullwidthDigitIsNoDigit", "\xEF\xBC\x91", "?"}), RowName{});
 

@@ -62,23 +62,5 @@ INSTANTIATE_TEST_SUITE_P(Capacity, GroupNumberRows, testing::Values(
     GroupRow{"PrefixAndTwentyUngrouped", "0012345678901234567890", ' ',
              "0012345678901234567890"}), RowName{});
 
-struct ReverseRow {
-    const char* name;
-    std::string_view argument;
-    std::string_view expected;
-};
-
-class ReverseTextRows : public testing::TestWithParam<ReverseRow> {};
-
-TEST_P(ReverseTextRows, TrimsAndReverses) {
-    EXPECT_EQ(ReverseText(NumberText(GetParam().argument)), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, ReverseTextRows, testing::Values(
-    ReverseRow{"SpacesAround", " 123 ", "321"},
-    ReverseRow{"Empty", "", ""},
-    ReverseRow{"InnerSpaceKept", "12 3", "3 21"},
-    ReverseRow{"Full", "12345678901234567890123", "32109876543210987654321"}), RowName{});
-
 }  // namespace
 }  // namespace renumber

@@ -57,9 +57,13 @@ INSTANTIATE_TEST_SUITE_P(EightDigits, RenumberNumberRows, testing::Values(
     RenumberRow{"Row6", "36631234", kAny, "0801631234"},
     RenumberRow{"Row7", "51012345", 0, "0651012345"},
     RenumberRow{"Row7Other", "57512345", 0, "0657512345"},
+    RenumberRow{"Row7Head572", "57212345", 0, "0657212345"},
+    RenumberRow{"Row7Head574", "57412345", 0, "0657412345"},
     RenumberRow{"Row7UnderProvinceIsRow1", "51012345", 1, "0251012345"},
     RenumberRow{"Row8", "49971234", 0, "0649971234"},
     RenumberRow{"Row8Other", "41651234", 0, "0641651234"},
+    RenumberRow{"Row8Head4994", "49941234", 0, "0649941234"},
+    RenumberRow{"Row8Head4996", "49961234", 0, "0649961234"},
     RenumberRow{"Row9", "58112345", 1, "0658112345"},
     RenumberRow{"Row9UnderIleDeFranceIsRow1", "58112345", 0, "9958112345"},
     RenumberRow{"Row10", "40101234", 1, "0657101234"},
@@ -73,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(EightDigits, RenumberNumberRows, testing::Values(
     RenumberRow{"Row16", "91011234", 1, "0657011234"},
     RenumberRow{"Row17", "91361234", 1, "0657361234"},
     RenumberRow{"Row18", "57901234", 1, "0657901234"},
-    RenumberRow{"Row18Other", "54181234", 1, "0654181234"}), RowName{});
+    RenumberRow{"Row18Other", "54181234", 1, "0654181234"},
+    RenumberRow{"Row18Head5417", "54171234", 1, "0654171234"}), RowName{});
 
 INSTANTIATE_TEST_SUITE_P(PrefixedForms, RenumberNumberRows, testing::Values(
     RenumberRow{"NineDigitsOne", "145678901", kAny, "0145678901"},
@@ -89,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(PrefixedForms, RenumberNumberRows, testing::Values(
 INSTANTIATE_TEST_SUITE_P(InternationalAccess, RenumberNumberRows, testing::Values(
     RenumberRow{"ListedCode", "19590123456", kAny, "0590123456"},
     RenumberRow{"ListedCode262", "192621234", kAny, "02621234"},
+    RenumberRow{"ListedCode594", "19594123456", kAny, "0594123456"},
+    RenumberRow{"ListedCode596", "19596123456", kAny, "0596123456"},
+    RenumberRow{"ListedCode508", "19508123456", kAny, "0508123456"},
+    RenumberRow{"ListedCode269", "19269123456", kAny, "0269123456"},
     RenumberRow{"OtherCode", "194412345678", kAny, "004412345678"},
     RenumberRow{"NineteenAndThree", "19123", kAny, "19123"},
     RenumberRow{"NineteenAndFour", "191234", kAny, "001234"},

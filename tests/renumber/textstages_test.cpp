@@ -16,7 +16,7 @@ struct TextRow {
 class TrimBothRows : public testing::TestWithParam<TextRow> {};
 
 TEST_P(TrimBothRows, RemovesOnlySpacesAtTheEnds) {
-    EXPECT_EQ(TrimBoth(NumberText(GetParam().argument)), GetParam().expected);
+    EXPECT_EQ(TrimBoth(GetParam().argument), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TrimBothRows, testing::Values(

@@ -1,6 +1,7 @@
 #pragma once
 // Puts back every seam a balloon test may set, as the headless program has
-// them: neither optional capability, the screen's own pixels beneath a
+// them: the desktop's own capabilities (a hint-font reader, no shaper, a
+// compositing probe that finds none), the screen's own pixels beneath a
 // balloon, Qt's desktop, bitmaps that never fail.
 #include "balloon/background.h"
 #include "balloon/desktop.h"
@@ -8,8 +9,7 @@
 #include "platform/bitmap.h"
 
 inline void ResetBalloonSeams() {
-    SetWindowRgnProc = nullptr;
-    RegQueryValueExProc = nullptr;
+    LookUpCapabilities();
     SetBackgroundSource({});
     SetDesktop(nullptr);
     SetBitmapProbe(nullptr);

@@ -1,43 +1,20 @@
+// The command line as a user meets it: one number a line, the forms, the
+// files named, the report, bad usage, help and version.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <csignal>
 #include <string>
 
 #include "namedrow.h"
+#include "toolrun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A path of its own in the temporary folder, which other runs of these tests
-// on the machine share.
-fs::path PrivateTempPath(std::string_view name) {
-    return fs::path(testing::TempDir()) / ("ternavel-convert-" + std::to_string(getpid()) + "-" + std::string(name));
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void Write(const fs::path& path, std::string_view text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Each case gets a folder holding a.txt, b.txt and a sub-folder; "@" in the
+// Each case gets a folder holding a.txt and b.txt and a sub-folder; $D in the
 // arguments stands for that folder.
 struct ToolRow {
     const char* name;
@@ -48,36 +25,15 @@ struct ToolRow {
     std::string_view errHas;  // empty: nothing on standard error
 };
 
-class TernavelConvert : public testing::TestWithParam<ToolRow> {
-protected:
-    void SetUp() override {
-        folder_ = PrivateTempPath(GetParam().name);
-        fs::remove_all(folder_);
-        fs::create_directories(folder_ / "folder");
-        Write(folder_ / "a.txt", "45 67 89 01\n");
-        Write(folder_ / "b.txt", "1 45 67 89 01 23 45 67 89 01\n19 590 12 34 56");
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+class TernavelConvert : public testing::TestWithParam<ToolRow> {};
 
-    Outcome Convert(std::string_view arguments, std::string_view input) const {
-        std::string args(arguments);
-        for (std::size_t at; (at = args.find('@')) != std::string::npos;)
-            args.replace(at, 1, folder_.string());
-        Write(folder_ / "in", input);
-        const std::string command = std::string(TERNAVEL_CONVERT) + " " + args + " <" +
-                                    (folder_ / "in").string() + " >" + (folder_ / "out").string() +
-                                    " 2>" + (folder_ / "err").string();
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(folder_ / "out"),
-                ReadAll(folder_ / "err")};
-    }
-
-    fs::path folder_;
-};
-
-TEST_P(TernavelConvert, WritesOneLinePerLineAndTheRightStatus) {
+TEST_P(TernavelConvert, WritesWhatIsAskedAndTheRightStatus) {
     const ToolRow& row = GetParam();
-    const Outcome run = Convert(row.arguments, row.input);
+    const ToolFolder folder(row.name);
+    WriteFile(folder / "a.txt", "45 67 89 01\n");
+    WriteFile(folder / "b.txt", "1 45 67 89 01 23 45 67 89 01\n19 590 12 34 56");
+    std::filesystem::create_directory(folder / "folder");
+    const ToolRun run = folder.Convert(row.arguments, row.input);
     EXPECT_EQ(run.status, row.status);
     EXPECT_EQ(run.out, row.out);
     if (row.errHas.empty())
@@ -90,8 +46,10 @@ INSTANTIATE_TEST_SUITE_P(StandardInput, TernavelConvert, testing::Values(
     ToolRow{"IleDeFrance", "--origin ile-de-france", "45 67 89 01\n", 0, "01 45 67 89 01\n", ""},
     ToolRow{"ProvinceByDefault", "", "45 67 89 01\n", 0, "05 45 67 89 01\n", ""},
     ToolRow{"OriginWithEquals", "--origin=province", "45 67 89 01\n", 0, "05 45 67 89 01\n", ""},
-    ToolRow{"LineForLine", "--origin ile-de-france", "11\n\nabc\n20 12 34 56\n", 0,
-            "3611\n\n\nLe num\u00e9ro n'est pas reconnu !\n", ""},
+    ToolRow{"LinesModeNamed", "--lines", "45 67 89 01\n", 0, "05 45 67 89 01\n", ""},
+    ToolRow{"LineForLine", "--origin ile-de-france", "11\n\nabc\n20 12 34 56\n", 1,
+            "3611\n\n\nLe num\u00e9ro n'est pas reconnu !\n",
+            "entr\u00e9e standard, ligne 4 : \u00ab 20 12 34 56 \u00bb non converti : num\u00e9ro non reconnu"},
     ToolRow{"CarriageReturnsDropped", "", "45 67 89 01\r\n0145678901\r\n", 0,
             "05 45 67 89 01\n01 45 67 89 01\n", ""},
     ToolRow{"LastLineWithoutNewline", "", "11", 0, "3611\n", ""},
@@ -99,37 +57,128 @@ INSTANTIATE_TEST_SUITE_P(StandardInput, TernavelConvert, testing::Values(
             "05 45 67 89 01\n", ""},
     ToolRow{"FullwidthDigitsAreNoDigits", "", "\uff11\uff11\n", 0, "\n", ""},
     ToolRow{"LongLineCutAndNamed", "", "11\n1234567890123456789012345\n", 1,
-            "3611\n12345678901234567890123\n", "ligne 2"},
+            "3611\n12345678901234567890123\n", "ligne 2 : 25 caract\u00e8res, seuls les 23 premiers"},
     ToolRow{"LongLineCutByCharactersNotBytes", "",
             "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
             "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e945678901\n",
-            1, "45\n", "ligne 1"}), RowName{});
+            1, "45\n", "ligne 1 : 29 caract\u00e8res"}), RowName{});
+
+INSTANTIATE_TEST_SUITE_P(Forms, TernavelConvert, testing::Values(
+    ToolRow{"NationalOfCountryCodeForms", "--format national",
+            "+33 1 45 67 89 01\n0033 1 45 67 89 01\n19 33 45 67 89 01\n33 45 67 89 01\n", 0,
+            "01 45 67 89 01\n01 45 67 89 01\n05 45 67 89 01\n05 45 67 89 01\n", ""},
+    ToolRow{"NationalKeepsForeignGrouping", "--format national", "19 44 20 79 46 00 00\n", 0,
+            "00 44 20 79 46 00 00\n", ""},
+    ToolRow{"E164", "--format e164 --origin ile-de-france", "45 67 89 01\n05 08 41 23 45\n", 0,
+            "+33145678901\n+508412345\n", ""},
+    ToolRow{"International", "--format=international", "19 590 12 34 56\n0692 11 22 33\n", 0,
+            "+590 590 12 34 56\n+262 692 11 22 33\n", ""},
+    ToolRow{"Tel", "--format tel --origin ile-de-france", "45 67 89 01\n", 0,
+            "tel:+33-1-45-67-89-01\n", ""},
+    ToolRow{"UnrecognisedLeftAsTypedAndNamed", "--format e164 --origin ile-de-france",
+            "20.12.34.56\n11\n", 1, "20.12.34.56\n11\n",
+            "ligne 1 : \u00ab 20.12.34.56 \u00bb non converti : num\u00e9ro non reconnu"},
+    ToolRow{"NoDigitsNothingToSay", "--format e164", "\nnéant\n", 0, "\nnéant\n", ""}), RowName{});
 
 INSTANTIATE_TEST_SUITE_P(Files, TernavelConvert, testing::Values(
-    ToolRow{"InOrderOfTheArguments", "@/b.txt @/a.txt", "", 1,
-            "1 45 67 89 01 23 45 67\n05 90 12 34 56\n05 45 67 89 01\n", "b.txt, ligne 1"},
-    ToolRow{"DashIsStandardInput", "--origin ile-de-france @/a.txt -", "11\n", 0,
+    ToolRow{"InOrderOfTheArguments", "$D/b.txt $D/a.txt", "", 1,
+            "1 45 67 89 01 23 45 67\n05 90 12 34 56\n05 45 67 89 01\n", "b.txt \u00bb, ligne 1"},
+    ToolRow{"DashIsStandardInput", "--origin ile-de-france $D/a.txt -", "11\n", 0,
             "01 45 67 89 01\n3611\n", ""},
-    ToolRow{"MissingFileNamedOthersConverted", "@/missing.txt @/a.txt", "", 1,
-            "05 45 67 89 01\n", "missing.txt : No such file"},
-    ToolRow{"FolderNamedOthersConverted", "@/a.txt @/folder", "", 1, "05 45 67 89 01\n",
-            "folder : Is a directory"}), RowName{});
+    ToolRow{"MissingFileNamedOthersConverted", "$D/missing.txt $D/a.txt", "", 1,
+            "05 45 67 89 01\n", "missing.txt \u00bb : ouverture impossible : No such file"},
+    ToolRow{"FolderNamedOthersConverted", "$D/a.txt $D/folder", "", 1, "05 45 67 89 01\n",
+            "folder \u00bb : lecture impossible : Is a directory"},
+    ToolRow{"OptionsAfterFiles", "$D/a.txt --origin ile-de-france", "", 0, "01 45 67 89 01\n", ""},
+    ToolRow{"DoubleDashEndsOptions", "-- -", "45 67 89 01\n", 0, "05 45 67 89 01\n", ""}), RowName{});
 
 INSTANTIATE_TEST_SUITE_P(BadUsage, TernavelConvert, testing::Values(
     ToolRow{"UnknownOrigin", "--origin paris", "11\n", 2, "", "paris"},
-    ToolRow{"OriginWithoutZone", "--origin", "11\n", 2, "", "--origin"},
-    ToolRow{"UnknownOption", "--verbose @/a.txt", "", 2, "", "--verbose"}),
+    ToolRow{"OriginWithoutZone", "--origin", "11\n", 2, "", "--origin demande une zone"},
+    ToolRow{"UnknownOption", "--verbose $D/a.txt", "", 2, "", "option inconnue \u00ab --verbose \u00bb"},
+    ToolRow{"UnknownForm", "--format e.164", "", 2, "", "forme inconnue"},
+    ToolRow{"TwoModes", "--vcard --text", "", 2, "", "un seul mode"},
+    ToolRow{"DisplayOnlyForLines", "--vcard --format display", "", 2, "", "--format display ne sert qu'avec --lines"},
+    ToolRow{"CsvWithoutColumn", "--csv", "", 2, "", "--csv demande une colonne"},
+    ToolRow{"CsvColumnZero", "--csv 0", "", 2, "", "--csv demande une colonne"},
+    ToolRow{"DelimiterWithoutCsv", "--delimiter ';'", "", 2, "", "--delimiter ne sert qu'avec --csv"},
+    ToolRow{"DelimiterOfTwo", "--csv 1 --delimiter ';;'", "", 2, "", "un seul caract\u00e8re"},
+    ToolRow{"FlagWithValue", "--vcard=yes", "", 2, "", "--vcard ne prend pas de valeur"},
+    ToolRow{"InPlaceOfStandardInput", "--in-place", "", 2, "", "--in-place demande des fichiers"}),
     RowName{});
 
 TEST(TernavelConvertHelp, ExplainsInFrenchAndConvertsNothing) {
-    const fs::path out = PrivateTempPath("help");
-    const std::string command = std::string(TERNAVEL_CONVERT) + " --help </dev/null >" + out.string();
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string help = ReadAll(out);
-    fs::remove(out);
-    EXPECT_NE(help.find("Usage : ternavel-convert"), std::string::npos);
-    EXPECT_NE(help.find("--origin ZONE"), std::string::npos);
-    EXPECT_NE(help.find("par d\u00e9faut : province"), std::string::npos);
+    const ToolFolder folder("help");
+    const ToolRun run = folder.Convert("--help");
+    ASSERT_EQ(run.status, 0);
+    for (std::string_view part : {"Usage : ternavel-convert", "--origin ZONE", "par d\u00e9faut : province",
+                                  "--vcard", "--csv COLONNE", "--text", "--format FORME",
+                                  "--in-place[=SUFFIXE]", "--report FICHIER", "--version"})
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+}
+
+// The manual page describes every option the help names, and the forms.
+TEST(TernavelConvertManual, NamesEveryOptionOfTheHelp) {
+    const ToolFolder folder("manual");
+    const std::string help = folder.Convert("--help").out;
+    std::string manual = ReadFile(TERNAVEL_MANUAL);
+    for (std::size_t at; (at = manual.find("\\-")) != std::string::npos;) manual.replace(at, 2, "-");
+    std::size_t options = 0;
+    for (std::size_t at = help.find("\n  --"); at != std::string::npos; at = help.find("\n  --", at + 1)) {
+        const std::size_t start = at + 3;
+        const std::string option = help.substr(start, help.find_first_of(" [\n", start) - start);
+        EXPECT_NE(manual.find(option), std::string::npos) << option;
+        ++options;
+    }
+    EXPECT_EQ(options, 11u);
+    for (const char* form : {"display", "national", "e164", "international", "tel:+33-1-45-67-89-01"})
+        EXPECT_NE(manual.find(form), std::string::npos) << form;
+}
+
+// A person typing numbers at a terminal sees each answer before typing the
+// next, as with the window.
+TEST(TernavelConvertAtATerminal, AnswersEachLineAtOnce) {
+    int terminal;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        execl(TERNAVEL_CONVERT, TERNAVEL_CONVERT, "--origin", "ile-de-france", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_EQ(write(terminal, "45 67 89 01\n", 12), 12);
+    std::string shown;
+    pollfd ready{terminal, POLLIN, 0};
+    // Not a measure of time: only a bound on waiting for an answer that never comes.
+    while (shown.find("01 45 67 89 01") == std::string::npos && poll(&ready, 1, 10000) == 1) {
+        char bytes[256];
+        const ssize_t got = read(terminal, bytes, sizeof bytes);
+        if (got <= 0) break;
+        shown.append(bytes, static_cast<std::size_t>(got));
+    }
+    EXPECT_NE(shown.find("01 45 67 89 01"), std::string::npos) << shown;
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(terminal);
+}
+
+TEST(TernavelConvertVersion, IsTheProjectVersion) {
+    const ToolFolder folder("version");
+    const ToolRun run = folder.Convert("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "ternavel-convert (Ternavel) " TERNAVEL_PROJECT_VERSION "\n");
+}
+
+TEST(TernavelConvertReport, GoesToTheFileNamedAndNotToStandardError) {
+    const ToolFolder folder("report");
+    WriteFile(folder / "c.vcf", "BEGIN:VCARD\r\nTEL:45 67 89 01\r\nTEL:20 12 34 56\r\nEND:VCARD\r\n");
+    const ToolRun run = folder.Convert("--vcard --origin ile-de-france --report \"$D/r.txt\" \"$D/c.vcf\"");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadFile(folder / "r.txt"),
+              "\u00ab " + (folder / "c.vcf").string() + " \u00bb, ligne 2 : \u00ab 45 67 89 01 \u00bb \u2192 "
+              "\u00ab 01 45 67 89 01 \u00bb\n"
+              "\u00ab " + (folder / "c.vcf").string() + " \u00bb, ligne 3 : \u00ab 20 12 34 56 \u00bb "
+              "non converti : num\u00e9ro non reconnu\n");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A window of balloons, one per shape, shadow style and pointer corner, each
 // painted over a patterned background as a balloon window paints over the
-// screen beneath it.
+// screen beneath it, at the screen's device pixels.
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
@@ -21,8 +21,9 @@ constexpr int kColumns = 4;
 constexpr int kRows = 4;
 
 // Stripes and squares, so that the shaded shadow's checker shows what is beneath it.
-QImage Background(int w, int h) {
-    QImage image(w, h, QImage::Format_RGB32);
+QImage Background(int w, int h, qreal scale) {
+    QImage image(QSize(w, h) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     QPainter painter(&image);
     painter.fillRect(image.rect(), QColor(70, 130, 180));
     for (int x = -h; x < w; x += 24)
@@ -54,17 +55,19 @@ void PaintCell(QImage& picture, int cell) {
     const QString caption = Caption(look.Shape, look.ShadowStyle, look.Corner);
     const TBalloonSize size = CalcBalloonSize(look.Font, caption, 0, 0, 1024, look.ShadowDepth, 230);
     const QPoint at((cell % kColumns) * kCellW + 8, (cell / kColumns) * kCellH + 8);
-    TBitmap surface(size.Width, size.Height);
-    QPainter(&surface.Image()).drawImage(QPoint(0, 0), picture, QRect(at, QSize(size.Width, size.Height)));
+    const qreal scale = picture.devicePixelRatio();
+    TBitmap surface(size.Width, size.Height, {false, scale});
+    const QRectF beneath(QPointF(at) * scale, QSizeF(surface.Width(), surface.Height()));
+    QPainter(&surface.Image()).drawImage(QRectF(0, 0, size.Width, size.Height), picture, beneath);
     PaintBalloon(surface, look, caption);
     QPainter(&picture).drawImage(at, surface.Image());
 }
 
 class BalloonDemo : public QWidget {
 public:
-    BalloonDemo() : picture_(Background(kColumns * kCellW, kRows * kCellH)) {
+    BalloonDemo() : picture_(Background(kColumns * kCellW, kRows * kCellH, devicePixelRatio())) {
         for (int cell = 0; cell < kColumns * kRows; ++cell) PaintCell(picture_, cell);
-        setFixedSize(picture_.size());
+        setFixedSize(picture_.deviceIndependentSize().toSize());
         setWindowTitle("Bulles");
     }
 

@@ -1,0 +1,66 @@
+#include "newnumber.h"
+
+#include "extractdigits.h"
+#include "overseastable.h"
+#include "renumbernumber.h"
+
+namespace renumber {
+namespace {
+
+// E.164 numbers have at most 15 digits, and no country code begins with 0.
+constexpr std::size_t kLongestInternational = 15;
+constexpr std::size_t kShortestInternational = 4;
+
+bool IsNational(const NumberText& digits) {
+    return digits.Length() == 10 && digits[0] == '0' && digits[1] != '0';
+}
+
+bool PlusBeforeDigits(std::string_view text) {
+    for (char c : text) {
+        if (c == '+') return true;
+        if (c >= '0' && c <= '9') return false;
+    }
+    return false;
+}
+
+NewNumber Renumbered(const NumberText& renumbered) {
+    if (renumbered.StartsWith("99")) return {NumberKind::nkUnrecognised, {}};
+    if (IsNational(renumbered)) return {NumberKind::nkNational, renumbered};
+    return {};
+}
+
+// The digits after a country code 33: eight of the old plan, nine of the
+// new, or the new ten with their 0, as "+33 (0)1 ..." writes it.
+NewNumber ReadFrench(const NumberText& rest, std::uint8_t origin) {
+    if (rest.Length() == 8) return Renumbered(RenumberNumber(rest, origin));
+    if (rest.Length() == 9 && rest[0] != '0') return {NumberKind::nkNational, NumberText("0") + rest};
+    if (IsNational(rest)) return {NumberKind::nkNational, rest};
+    return {};
+}
+
+NewNumber ReadInternational(const NumberText& digits, std::uint8_t origin) {
+    if (digits.StartsWith("33")) return ReadFrench(digits.From(3), origin);
+    const NumberText overseas = OverseasNational(digits);
+    if (!overseas.Empty()) return {NumberKind::nkNational, overseas};
+    const bool plausible = digits.Length() >= kShortestInternational &&
+                           digits.Length() <= kLongestInternational && digits[0] != '0';
+    if (plausible) return {NumberKind::nkInternational, digits};
+    return {};
+}
+
+}  // namespace
+
+NewNumber ReadNewNumber(std::string_view typed, std::uint8_t origin) {
+    const NumberText text(typed);
+    const NumberText digits = ExtractDigits(text);
+    if (PlusBeforeDigits(text.View())) return ReadInternational(digits, origin);
+    if (digits.StartsWith("00")) return ReadInternational(digits.From(3), origin);
+    if (digits.StartsWith("1933")) return ReadFrench(digits.From(5), origin);
+    // The engine's own threshold for the country code form; below it, 33 is a zone.
+    if (digits.StartsWith("33") && digits.Length() >= 10) return ReadFrench(digits.From(3), origin);
+    const NumberText renumbered = RenumberNumber(digits, origin);
+    if (renumbered.StartsWith("00")) return ReadInternational(renumbered.From(3), origin);
+    return Renumbered(renumbered);
+}
+
+}  // namespace renumber

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "shortstring.h"
+
+namespace renumber {
+
+enum class NumberKind : std::uint8_t {
+    nkNone,          // no number of the 10-digit plan nor an international one
+    nkUnrecognised,  // a number of the old plan whose zone has no new prefix
+    nkNational,      // ten digits, the first 0 and the second not
+    nkInternational, // digits after the international prefix, country code first
+};
+
+struct NewNumber {
+    NumberKind kind = NumberKind::nkNone;
+    NumberText digits;
+};
+
+// What the typed text (Windows-1252 bytes, of which the first 23 count)
+// dials since the change of plan, read for writing in a full form: an old
+// number is renumbered with the origin; a number already in the 10-digit
+// plan, or written with 33, +33, 0033, 19 33 or an overseas country code,
+// keeps its digits. A '+' before the first digit stands for 00.
+NewNumber ReadNewNumber(std::string_view typed, std::uint8_t origin);
+
+}  // namespace renumber

@@ -1,0 +1,59 @@
+// Edit boxes show the text the program sets from its start, condensed when it
+// is a little too wide.
+#include <QtTest>
+
+#include "platform/edit.h"
+#include "support/visibletext.h"
+
+namespace {
+
+// The start of "1 2 3 4 ...", long enough to be `times` the box's width in
+// its font; no part of it repeats another.
+QString TextAsWideAs(const QLineEdit& box, double times) {
+    QString counting;
+    for (int n = 1; n < 200; ++n) counting += QString::number(n) + u' ';
+    QString text;
+    while (QFontMetrics(box.font()).horizontalAdvance(text) < times * box.width()) text += counting[text.size()];
+    return text;
+}
+
+}  // namespace
+
+class TestEdit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void setTextShowsWhatFits_data() {
+        QTest::addColumn<double>("width");  // in widths of the box
+        QTest::addColumn<bool>("condensed");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("a text that fits") << 0.5 << false << true;
+        QTest::newRow("a text a little too wide, condensed") << 1.05 << true << true;
+        QTest::newRow("a text twice too wide, from its start") << 2.0 << true << false;
+    }
+    void setTextShowsWhatFits() {
+        QFETCH(double, width);
+        QFETCH(bool, condensed);
+        QFETCH(bool, whole);
+        QWidget window;
+        TEdit box(&window);
+        box.setGeometry(0, 0, 150, 25);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString text = TextAsWideAs(box, width);
+        box.SetText(text);
+        box.repaint();  // where the box takes its scrolling
+        const QString visible = VisibleText(&box);
+        QCOMPARE(box.font().stretch() != QFont::AnyStretch, condensed);
+        QVERIFY2(whole ? visible == text : text.startsWith(visible) && visible.size() < text.size(),
+                 qPrintable(visible));
+        // A short text afterwards has the designed width again.
+        box.SetText(QStringLiteral("court"));
+        box.repaint();
+        QCOMPARE(box.font().stretch(), int(QFont::AnyStretch));
+        QCOMPARE(VisibleText(&box), QStringLiteral("court"));
+    }
+};
+
+QTEST_MAIN(TestEdit)
+#include "edit_test.moc"

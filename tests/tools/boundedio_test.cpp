@@ -1,0 +1,130 @@
+// Reading and writing stay bounded and honest: memory does not grow with a
+// line, every write is checked and the first failure stops the tool with a
+// message, memory running out flushes what was converted, and file names
+// reach the terminal escaped.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+
+#include "toolrun.h"
+
+extern char** environ;
+
+namespace {
+
+#ifdef TERNAVEL_SANITIZED
+// The sanitizers reserve terabytes of address space and must be loaded first.
+#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "not under the sanitizers"
+#else
+#define SKIP_UNDER_SANITIZERS() (void)0
+#endif
+
+// 20 MB of address space: a quarter of what the old reader needed for one
+// line of 100 MB, three times what the converter needs.
+constexpr std::string_view kSmallMemory = "ulimit -v 20000\n";
+
+TEST(BoundedInput, AHundredMegabyteLineTakesNoMoreMemory) {
+    SKIP_UNDER_SANITIZERS();
+    const ToolFolder folder("long-line");
+    const ToolRun run = folder.Shell(
+        std::string(kSmallMemory) +
+        "{ echo 11; head -c 100000000 /dev/zero | tr '\\0' 7; echo; echo 45 67 89 01; echo 11; } | \"$T\"\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "3611\n77777777777777777777777\n05 45 67 89 01\n3611\n");
+    EXPECT_NE(run.err.find("entr\u00e9e standard, ligne 2 : 100000000 caract\u00e8res, seuls les 23 premiers sont pris"),
+              std::string::npos) << run.err;
+}
+
+TEST(BoundedInput, EndlessNullBytesAreCountedNotKept) {
+    SKIP_UNDER_SANITIZERS();
+    const ToolFolder folder("null-bytes");
+    const ToolRun run = folder.Shell(std::string(kSmallMemory) + "head -c 300000000 /dev/zero | \"$T\" --vcard\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.size(), 300000000u);
+}
+
+TEST(BoundedInput, MemoryRunningOutFlushesWhatWasConvertedAndSaysSo) {
+    SKIP_UNDER_SANITIZERS();
+    const ToolFolder folder("out-of-memory");
+    WriteFile(folder / "a.txt", "45 67 89 01\n");
+    WriteFile(folder / "b.txt", "45 67 89 02\n");
+    const std::string all = "05 45 67 89 01\n05 45 67 89 02\n";
+    bool partial = false;
+    for (int failing = 1;; ++failing) {
+        ASSERT_LT(failing, 50) << "the allocations never end";
+        const ToolRun run = folder.Shell("LD_PRELOAD='" TERNAVEL_FAILING_NEW "' TERNAVEL_FAIL_NEW=" +
+                                         std::to_string(failing) + " \"$T\" \"$D/a.txt\" \"$D/b.txt\"\n");
+        if (run.status == 0) {
+            EXPECT_EQ(run.out, all);
+            break;
+        }
+        EXPECT_EQ(run.status, 1) << failing;
+        EXPECT_NE(run.err.find("m\u00e9moire \u00e9puis\u00e9e"), std::string::npos) << run.err;
+        EXPECT_TRUE(all.starts_with(run.out)) << run.out;
+        partial = partial || !run.out.empty();
+    }
+    EXPECT_TRUE(partial) << "no failure came after a file was converted";
+}
+
+TEST(CheckedOutput, AFullDiskStopsAtTheFirstWrite) {
+    const ToolFolder folder("dev-full");
+    // Far more than the tool buffers, so that every later write would fail too.
+    const ToolRun run = folder.Shell("yes '45 67 89 01' | head -n 1000000 | \"$T\" >/dev/full\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "ternavel-convert : la sortie standard : \u00e9criture impossible : No space left on device\n");
+}
+
+TEST(CheckedOutput, TheHelpsWriteIsChecked) {
+    const ToolFolder folder("help-full");
+    for (const char* option : {"--help", "--version"}) {
+        const ToolRun run = folder.Shell(std::string("\"$T\" ") + option + " >/dev/full\n");
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+    }
+}
+
+TEST(CheckedOutput, AReportThatCannotBeWrittenStopsTheTool) {
+    const ToolFolder folder("report-full");
+    const ToolRun run = folder.Convert("--vcard --report /dev/full", "TEL:45 67 89 01\r\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("\u00ab /dev/full \u00bb : \u00e9criture impossible"), std::string::npos) << run.err;
+}
+
+// A pipe whose reader has gone before the converter writes a byte.
+TEST(CheckedOutput, AClosedPipeIsReported) {
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+    ::close(pipe[0]);
+    const ToolFolder folder("closed-pipe");
+    WriteFile(folder / "a.txt", "45 67 89 01\n");
+    WriteFile(folder / "err", "");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder / "err").c_str(), O_WRONLY, 0);
+    const std::string input = (folder / "a.txt").string();
+    char* argv[] = {const_cast<char*>(TERNAVEL_CONVERT), const_cast<char*>(input.c_str()), nullptr};
+    pid_t child;
+    ASSERT_EQ(posix_spawn(&child, TERNAVEL_CONVERT, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    int status;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadFile(folder / "err"), "ternavel-convert : la sortie standard : \u00e9criture impossible : Broken pipe\n");
+}
+
+TEST(FileNames, ReachTheTerminalQuotedWithTheirControlsEscaped) {
+    const ToolFolder folder("names");
+    const ToolRun run = folder.Shell("\"$T\" \"$D/$(printf 'a\\033[31mb\\nc')\"\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.find('\033'), std::string::npos);
+    EXPECT_NE(run.err.find("/a\\x1B[31mb\\nc \u00bb : ouverture impossible"), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// Lines converted by several threads come out exactly as one thread writes
+// them: the same bytes, and the same report in the same order, long lines,
+// cut lines and unrecognised numbers among them.
+#include "convert/linesmode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "renumber/origin.h"
+
+namespace convert {
+namespace {
+
+class Events : public Observer {
+public:
+    void Rewritten(const Rewrite&) override { told_.push_back("rewritten"); }
+    void Unconverted(std::uint64_t line, std::string_view text, Reason why) override {
+        told_.push_back(std::to_string(line) + " " + std::string(text) + " " + std::to_string(int(why)));
+    }
+    void Cut(std::uint64_t line, std::uint64_t characters) override {
+        told_.push_back(std::to_string(line) + " cut " + std::to_string(characters));
+    }
+    std::vector<std::string> told_;
+};
+
+struct Converted {
+    std::string out;
+    std::vector<std::string> told;
+};
+
+Converted ConvertWith(const std::string& input, const ModeSettings& settings, unsigned workers) {
+    Converted converted;
+    LineReader in(input, 4096);
+    Output out(converted.out);
+    Events events;
+    EXPECT_EQ(ConvertLines(settings, in, out, events, workers), Outcome::ocConverted);
+    out.Flush();
+    converted.told = events.told_;
+    return converted;
+}
+
+std::string ManyLines() {
+    std::string input;
+    for (int i = 0; i < 20000; ++i) {
+        input += std::to_string(10 + i % 90) + " 12 34 " + std::to_string(10 + i % 89) + (i % 7 ? "\n" : "\r\n");
+        if (i % 997 == 0) input += std::string(5000 + i, '7') + "\n";  // longer than the buffer
+        if (i % 333 == 0) input += "1234567890123456789012345\n";       // cut, within the buffer
+    }
+    return input + "45 67 89 01";
+}
+
+TEST(LinesMode, ThreadsWriteWhatOneThreadWrites) {
+    const std::string input = ManyLines();
+    for (std::optional<renumber::NumberForm> form :
+         {std::optional<renumber::NumberForm>(), std::optional(renumber::NumberForm::nfE164)}) {
+        ModeSettings settings;
+        settings.form = form;
+        settings.origin = renumber::kIleDeFrance;
+        const Converted alone = ConvertWith(input, settings, 1);
+        const Converted together = ConvertWith(input, settings, 4);
+        EXPECT_GT(alone.told.size(), 100u);
+        EXPECT_EQ(together.out, alone.out);
+        EXPECT_EQ(together.told, alone.told);
+    }
+}
+
+}  // namespace
+}  // namespace convert

@@ -1,0 +1,114 @@
+// Running text: the numbers of the old plan, in the shapes of the time, are
+// rewritten where they stand; everything else, however much it looks like
+// digits in pairs, stays as it is.
+#include <gtest/gtest.h>
+
+#include "convert/linereader.h"
+#include "convert/textmode.h"
+#include "namedrow.h"
+#include "renumber/origin.h"
+
+namespace convert {
+namespace {
+
+class Silent : public Observer {
+public:
+    void Rewritten(const Rewrite&) override {}
+    void Unconverted(std::uint64_t, std::string_view, Reason) override {}
+    void Cut(std::uint64_t, std::uint64_t) override {}
+};
+
+std::string ConvertSentence(std::string_view sentence, std::size_t capacity = LineReader::kCapacity) {
+    ModeSettings settings;
+    settings.mode = InputMode::imText;
+    settings.form = renumber::NumberForm::nfNational;
+    settings.origin = renumber::kIleDeFrance;
+    std::string converted;
+    {
+        LineReader in(sentence, capacity);
+        Output out(converted);
+        Silent observer;
+        ConvertText(settings, in, out, observer);
+        out.Flush();
+    }
+    return converted;
+}
+
+struct SentenceRow {
+    const char* name;
+    std::string_view sentence;
+    std::string_view converted;  // empty: the sentence must not change
+};
+
+class Sentences : public testing::TestWithParam<SentenceRow> {};
+
+TEST_P(Sentences, ChangeOnlyWhereAnOldNumberStands) {
+    const SentenceRow& row = GetParam();
+    EXPECT_EQ(ConvertSentence(row.sentence), row.converted.empty() ? row.sentence : row.converted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewritten, Sentences, testing::Values(
+    SentenceRow{"FourPairsWithSpaces", "Appelez le 45 67 89 01.", "Appelez le 01 45 67 89 01."},
+    SentenceRow{"FourPairsWithDots", "T\u00e9l. : 45.67.89.01", "T\u00e9l. : 01 45 67 89 01"},
+    SentenceRow{"FourPairsWithDashes", "(45-67-89-01)", "(01 45 67 89 01)"},
+    SentenceRow{"ParisInBrackets", "au (1) 45.67.89.01, ou", "au 01 45 67 89 01, ou"},
+    SentenceRow{"ProvinceFromParis", "le 16 45 67 89 01 !", "le 05 45 67 89 01 !"},
+    SentenceRow{"ParisFromProvince", "16 1 45 67 89 01", "01 45 67 89 01"},
+    SentenceRow{"ParisFromProvinceBracketed", "16 (1) 45 67 89 01", "01 45 67 89 01"},
+    SentenceRow{"PrefixSeparatorsLikeThePairs", "16-1-45-67-89-01", "01 45 67 89 01"},
+    SentenceRow{"InternationalAccessToFrance", "19 33 45 67 89 01", "01 45 67 89 01"},
+    SentenceRow{"CountryCode", "De l'\u00e9tranger : +33 1 45 67 89 01.", "De l'\u00e9tranger : 01 45 67 89 01."},
+    SentenceRow{"TwoInOneSentence", "45 67 89 01 ou 45 67 89 02", "01 45 67 89 01 ou 01 45 67 89 02"},
+    SentenceRow{"BetweenGuillemets", "\u00ab 45 67 89 01 \u00bb", "\u00ab 01 45 67 89 01 \u00bb"},
+    SentenceRow{"AtTheEndOfALine", "joindre :\r\n45 67 89 01\r\n", "joindre :\r\n01 45 67 89 01\r\n"},
+    SentenceRow{"ListedWithASlash", "45 67 89 01 / 45 67 89 02", "01 45 67 89 01 / 01 45 67 89 02"}),
+    RowName{});
+
+INSTANTIATE_TEST_SUITE_P(Untouched, Sentences, testing::Values(
+    SentenceRow{"DateInWords", "le 18 octobre 1996 \u00e0 0 h", ""},
+    SentenceRow{"DateWithDots", "le 12.05.96 \u00e0 14.30", ""},
+    SentenceRow{"DateWithSlashes", "du 12/05/96 au 14/05/96", ""},
+    SentenceRow{"IsoDate", "1996-10-18", ""},
+    SentenceRow{"DateAndHourInPairs", "le 12.05.96.14 h", ""},
+    SentenceRow{"Postcode", "75008 Paris, 13 001 Marseille", ""},
+    SentenceRow{"Price", "pour 1 234,56 F, soit 12,50 \u20ac", ""},
+    SentenceRow{"Amount", "un capital de 12 345 678 F", ""},
+    SentenceRow{"DecimalAfter", "45 67 89 01,50 F", ""},
+    SentenceRow{"FivePairs", "compte 45 67 89 01 23", ""},
+    SentenceRow{"SixPairs", "12 34 56 78 90 12", ""},
+    SentenceRow{"PairBefore", "n\u00b0 12 45 67 89 01", ""},
+    SentenceRow{"DotPairAfter", "code 45.67.89.01.5", ""},
+    SentenceRow{"EightDigitsInARun", "r\u00e9f\u00e9rence 45678901", ""},
+    SentenceRow{"MixedSeparators", "45 67.89-01", ""},
+    SentenceRow{"Quadruplets", "4567 8901", ""},
+    SentenceRow{"LetterBefore", "v45.67.89.01", ""},
+    SentenceRow{"LetterAfter", "45-67-89-01b", ""},
+    SentenceRow{"PathOrAddress", "http://exemple.fr/45-67-89-01", ""},
+    SentenceRow{"Identifier", "fichier_45.67.89.01", ""},
+    SentenceRow{"NoZoneOfThePlan", "lot 52 12 34 56", ""},
+    SentenceRow{"DateShapedAsFourPairs", "le 12 05 96 10", ""},
+    SentenceRow{"AlreadyTenDigits", "01 45 67 89 01", ""},
+    SentenceRow{"AlreadyInternational", "+33 5 45 67 89 01", ""},
+    SentenceRow{"TelUri", "<a href=\"tel:+33-1-45-67-89-01\">", ""},
+    SentenceRow{"OverseasInternational", "+590 590 12 34 56", ""},
+    SentenceRow{"ForeignCountryCode", "+44 45 67 89 01", ""},
+    SentenceRow{"BareParisDigit", "page 1 45 67 89 01", ""},
+    SentenceRow{"UnrecognisedStays", "Lille : 20 12 34 56", ""}), RowName{});
+
+// A line longer than the buffer comes in pieces: a number cut by a piece's
+// edge is left whole rather than half taken.
+TEST(LongLines, ANumberAtAPiecesEdgeIsLeftWholeOrTakenWhole) {
+    const std::string line = "ab 45 67 89 01 cd 45 67 89 02 ef\n";
+    const std::string first = "ab 01 45 67 89 01 cd 45 67 89 02 ef\n";
+    const std::string second = "ab 45 67 89 01 cd 01 45 67 89 02 ef\n";
+    const std::string both = "ab 01 45 67 89 01 cd 01 45 67 89 02 ef\n";
+    EXPECT_EQ(ConvertSentence(line), both);
+    for (std::size_t capacity = 8; capacity < line.size(); ++capacity) {
+        const std::string converted = ConvertSentence(line, capacity);
+        EXPECT_TRUE(converted == line || converted == first || converted == second || converted == both)
+            << capacity << ": " << converted;
+    }
+}
+
+}  // namespace
+}  // namespace convert

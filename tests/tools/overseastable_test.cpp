@@ -1,0 +1,71 @@
+// Every overseas prefix dials under its own country code, row by row, both
+// ways; the other national numbers under 33.
+#include "renumber/overseastable.h"
+
+#include <gtest/gtest.h>
+
+#include "namedrow.h"
+#include "renumber/groupnumber.h"
+#include "renumber/numberform.h"
+#include "renumber/origin.h"
+
+namespace renumber {
+namespace {
+
+struct OverseasRow {
+    const char* name;
+    std::string_view national;       // a number of the prefix
+    std::string_view e164;
+    std::string_view international;
+};
+
+class Overseas : public testing::TestWithParam<OverseasRow> {};
+
+TEST_P(Overseas, DialsUnderItsCountryCodeAndReadsBack) {
+    const OverseasRow& row = GetParam();
+    EXPECT_EQ(ConvertToForm(row.national, kProvince, NumberForm::nfE164), row.e164);
+    EXPECT_EQ(ConvertToForm(row.national, kProvince, NumberForm::nfInternational), row.international);
+    EXPECT_EQ(ConvertToForm(row.e164, kProvince, NumberForm::nfNational).View(),
+              GroupNumber(NumberText(row.national), ' ').View());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Overseas, testing::Values(
+    OverseasRow{"Reunion0262", "0262123456", "+262262123456", "+262 262 12 34 56"},
+    OverseasRow{"Reunion0263", "0263123456", "+262263123456", "+262 263 12 34 56"},
+    OverseasRow{"ReunionMobile0692", "0692112233", "+262692112233", "+262 692 11 22 33"},
+    OverseasRow{"ReunionMobile0693", "0693112233", "+262693112233", "+262 693 11 22 33"},
+    OverseasRow{"Mayotte0269", "0269123456", "+262269123456", "+262 269 12 34 56"},
+    OverseasRow{"MayotteMobile0639", "0639123456", "+262639123456", "+262 639 12 34 56"},
+    OverseasRow{"Guadeloupe0590", "0590123456", "+590590123456", "+590 590 12 34 56"},
+    OverseasRow{"GuadeloupeMobile0690", "0690123456", "+590690123456", "+590 690 12 34 56"},
+    OverseasRow{"GuadeloupeMobile0691", "0691123456", "+590691123456", "+590 691 12 34 56"},
+    OverseasRow{"Guyane0594", "0594123456", "+594594123456", "+594 594 12 34 56"},
+    OverseasRow{"GuyaneMobile0694", "0694123456", "+594694123456", "+594 694 12 34 56"},
+    OverseasRow{"Martinique0596", "0596123456", "+596596123456", "+596 596 12 34 56"},
+    OverseasRow{"MartiniqueMobile0696", "0696123456", "+596696123456", "+596 696 12 34 56"},
+    OverseasRow{"MartiniqueMobile0697", "0697123456", "+596697123456", "+596 697 12 34 56"},
+    OverseasRow{"SaintPierreKeepsSixDigits", "0508412345", "+508412345", "+508 41 23 45"},
+    OverseasRow{"MetropolitanUnder33", "0145678901", "+33145678901", "+33 1 45 67 89 01"},
+    OverseasRow{"NeighbourOfAPrefixUnder33", "0591123456", "+33591123456", "+33 5 91 12 34 56"},
+    OverseasRow{"MobileUnder33", "0612345678", "+33612345678", "+33 6 12 34 56 78"}), RowName{});
+
+TEST(OverseasTable, HoldsEachPrefixOnceAsTheTenDigitsBeginAndTheirCode) {
+    const auto rows = OverseasPrefixes();
+    EXPECT_EQ(rows.size(), 15u);
+    for (const OverseasPrefix& row : rows) {
+        EXPECT_EQ(row.national.size(), 4u) << row.national;
+        EXPECT_TRUE(row.national.starts_with('0')) << row.national;
+        EXPECT_EQ(row.countryCode.size(), 3u) << row.national;
+        EXPECT_EQ(LookupOverseasPrefix(std::string(row.national) + "123456"), &row) << row.national;
+    }
+}
+
+TEST(OverseasTable, ReadsOnlyNumbersOfTheRightLength) {
+    EXPECT_EQ(LookupOverseasPrefix("059012345"), nullptr);
+    EXPECT_TRUE(OverseasNational(NumberText("59059012345")).Empty());
+    EXPECT_TRUE(OverseasNational(NumberText("50841234")).Empty());
+    EXPECT_EQ(OverseasNational(NumberText("508412345")), "0508412345");
+}
+
+}  // namespace
+}  // namespace renumber

@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+
+#include "output.h"
+
+namespace convert {
+
+// An error message on standard error, at once: "ternavel-convert : ..."
+// If standard error itself fails, there is nowhere left to say it.
+void Complain(Output& err, std::string_view message);
+
+// The system's text for an error number.
+std::string_view SystemError(int error);
+
+}  // namespace convert

@@ -1,0 +1,75 @@
+#include "lineconversion.h"
+
+#include <cstring>
+
+#include "decision.h"
+#include "renumber/cp1252.h"
+#include "renumber/pipeline.h"
+
+namespace convert {
+namespace {
+
+void WriteDisplay(const TypedLine& line, std::uint64_t number, std::uint8_t origin, Output& out,
+                  Observer& observer) {
+    const renumber::ShortText shown = renumber::ConvertForDisplay(line.Typed(), origin);
+    char* at = renumber::Utf8FromCp1252To(shown.View(), out.Room(shown.Length() * 3 + 1));
+    *at++ = '\n';
+    out.Advance(at);
+    if (shown == renumber::kUnrecognisedMessage)
+        observer.Unconverted(number, line.Raw(), Reason::rsUnrecognised);
+}
+
+void WriteForm(const TypedLine& line, std::uint64_t number, const Conversion& conversion, Output& out,
+               Observer& observer) {
+    const Decision decision = DecideNumber(line.Typed(), conversion);
+    const bool written = decision.verdict == Decision::vdRewrite || decision.verdict == Decision::vdKeep;
+    out.Write(written ? decision.text.View() : line.Raw());
+    out.Put('\n');
+    if (decision.verdict == Decision::vdLeave) observer.Unconverted(number, line.Raw(), decision.why);
+}
+
+}  // namespace
+
+void TypedLine::Take(std::string_view utf8) {
+    const renumber::Utf8Prefix prefix = renumber::Cp1252FromUtf8Prefix(utf8, typed_.data(), typed_.size());
+    typedLength_ = prefix.written;
+    raw_ = utf8.substr(0, prefix.read);
+    beyond_ = renumber::Utf8Length(utf8.substr(prefix.read));
+}
+
+void TypedLine::Keep() {
+    std::memcpy(kept_.data(), raw_.data(), raw_.size());
+    raw_ = {kept_.data(), raw_.size()};
+}
+
+void TypedLine::Count(std::string_view utf8) { beyond_ += renumber::Utf8Length(utf8); }
+
+std::string_view WithoutLineEnd(std::string_view bytes) {
+    if (bytes.ends_with('\n')) bytes.remove_suffix(1);
+    if (bytes.ends_with('\r')) bytes.remove_suffix(1);
+    return bytes;
+}
+
+void WriteLine(const TypedLine& line, std::uint64_t number, const ModeSettings& settings, Output& out,
+               Observer& observer) {
+    if (settings.form)
+        WriteForm(line, number, {*settings.form, settings.origin}, out, observer);
+    else
+        WriteDisplay(line, number, settings.origin, out, observer);
+    if (line.Beyond() > 0) observer.Cut(number, line.Typed().size() + line.Beyond());
+}
+
+void ConvertBlock(std::string_view block, std::uint64_t firstLine, const ModeSettings& settings, Output& out,
+                  Observer& observer) {
+    TypedLine line;
+    for (std::uint64_t number = firstLine; !block.empty(); ++number) {
+        const void* newline = std::memchr(block.data(), '\n', block.size());
+        const std::size_t length =
+            newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - block.data()) + 1 : block.size();
+        line.Take(WithoutLineEnd(block.substr(0, length)));
+        WriteLine(line, number, settings, out, observer);
+        block.remove_prefix(length);
+    }
+}
+
+}  // namespace convert

@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "mode.h"
+#include "renumber/shortstring.h"
+
+namespace convert {
+
+// A line as the box takes it: its first characters in Windows-1252, the
+// UTF-8 bytes they came from, and how many characters followed.
+class TypedLine {
+public:
+    // The line's first piece, without the line end; Raw() refers to it until
+    // Keep() copies what it needs.
+    void Take(std::string_view utf8);
+    void Keep();
+    // A later piece.
+    void Count(std::string_view utf8);
+
+    std::string_view Typed() const { return {typed_.data(), typedLength_}; }
+    std::string_view Raw() const { return raw_; }
+    std::uint64_t Beyond() const { return beyond_; }
+
+private:
+    static constexpr std::size_t kLongestUtf8Character = 4;
+
+    std::array<char, renumber::kNumberTextCapacity> typed_;
+    std::array<char, renumber::kNumberTextCapacity * kLongestUtf8Character> kept_;
+    std::size_t typedLength_ = 0;
+    std::string_view raw_;
+    std::uint64_t beyond_ = 0;
+};
+
+std::string_view WithoutLineEnd(std::string_view bytes);
+
+// Writes the line converted, in the form or as the window shows it, with a
+// '\n'; tells the observer of a number left unconverted and of a cut.
+void WriteLine(const TypedLine& line, std::uint64_t number, const ModeSettings& settings, Output& out,
+               Observer& observer);
+
+// Every line of a block of whole lines, the first numbered firstLine.
+void ConvertBlock(std::string_view block, std::uint64_t firstLine, const ModeSettings& settings, Output& out,
+                  Observer& observer);
+
+}  // namespace convert

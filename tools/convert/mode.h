@@ -1,0 +1,36 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "linereader.h"
+#include "observer.h"
+#include "output.h"
+#include "renumber/numberform.h"
+#include "renumber/origin.h"
+
+namespace convert {
+
+enum class InputMode : std::uint8_t { imLines, imVcard, imCsv, imText };
+
+// How one input is read and its numbers written.
+struct ModeSettings {
+    InputMode mode = InputMode::imLines;
+    // No form: the text the window shows, in the lines mode only.
+    std::optional<renumber::NumberForm> form;
+    std::uint8_t origin = renumber::kProvince;
+    std::string column;   // CSV: a header, or a number from 1
+    char delimiter = 0;   // CSV: 0 to detect ',' or ';'
+};
+
+enum class Outcome : std::uint8_t {
+    ocConverted,     // read to its end
+    ocUnreadable,    // a read failed: LineReader::Error()
+    ocNoSuchColumn,  // the CSV header lacks the column; the rest is copied as it is
+};
+
+// Reads the input to its end, writing it converted by the settings.
+Outcome ConvertStream(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer);
+
+}  // namespace convert

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "mode.h"
+
+namespace convert {
+
+struct Options {
+    ModeSettings settings;
+    bool inPlace = false;
+    std::string backupSuffix;
+    std::string report;  // empty: standard error
+    std::vector<std::string> files;
+    bool help = false;
+    bool version = false;
+};
+
+// The options, or what makes the command line bad usage, in French.
+struct ParsedOptions {
+    Options options;
+    std::string error;
+};
+
+ParsedOptions ParseOptions(int argc, char** argv);
+
+}  // namespace convert

@@ -1,0 +1,117 @@
+#include "replacementfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "quoted.h"
+
+namespace convert {
+namespace {
+
+// The temporary file's name, for the signal handler to remove: a fixed
+// buffer, since a handler may not allocate.
+std::array<char, PATH_MAX> gTemporary{};
+
+extern "C" void RemoveTemporaryAndDie(int signal) {
+    if (gTemporary[0] != '\0') ::unlink(gTemporary.data());
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// A signal ignored on entry, as in a background job, stays ignored.
+void RemoveOnSignals() {
+    static const bool installed = [] {
+        for (int signal : {SIGINT, SIGTERM, SIGHUP})
+            if (std::signal(signal, RemoveTemporaryAndDie) == SIG_IGN) std::signal(signal, SIG_IGN);
+        return true;
+    }();
+    (void)installed;
+}
+
+[[noreturn]] void Fail(std::string_view step, int error = errno) { throw ReplacementError{step, error}; }
+
+std::string Target(const std::string& path) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) Fail("r\u00e9solution du nom");
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
+
+// ".name.XXXXXX" in the target's folder, made in the handler's buffer.
+int MakeTemporary(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::string name = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX";
+    if (name.size() >= gTemporary.size()) Fail("cr\u00e9ation du fichier temporaire", ENAMETOOLONG);
+    RemoveOnSignals();
+    std::memcpy(gTemporary.data(), name.c_str(), name.size() + 1);
+    const int fd = ::mkostemp(gTemporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        gTemporary[0] = '\0';
+        Fail("cr\u00e9ation du fichier temporaire", error);
+    }
+    return fd;
+}
+
+void TakeOver(int fd, const std::string& target) {
+    struct stat original;
+    if (::stat(target.c_str(), &original) != 0) Fail("lecture des droits");
+    if (::fchmod(fd, original.st_mode & 07777) != 0) Fail("copie des droits");
+    // Only root may give a file away; others keep the new file as theirs.
+    if (::fchown(fd, original.st_uid, original.st_gid) != 0 && errno != EPERM) Fail("copie du propri\u00e9taire");
+}
+
+}  // namespace
+
+ReplacementFile::ReplacementFile(const std::string& path)
+    : target_(Target(path)), fd_(MakeTemporary(target_)), out_(fd_, Quoted(path)) {
+    try {
+        TakeOver(fd_, target_);
+    } catch (const ReplacementError&) {
+        Discard();
+        throw;
+    }
+}
+
+ReplacementFile::~ReplacementFile() { Discard(); }
+
+void ReplacementFile::Discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (gTemporary[0] != '\0') ::unlink(gTemporary.data());
+    gTemporary[0] = '\0';
+}
+
+void ReplacementFile::Commit(std::string_view backupSuffix) {
+    out_.Flush();
+    if (::fsync(fd_) != 0) Fail("mise sur disque");
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) Fail("fermeture");
+    if (!backupSuffix.empty()) {
+        const std::string backup = target_ + std::string(backupSuffix);
+        if (::unlink(backup.c_str()) != 0 && errno != ENOENT) Fail("copie de sauvegarde");
+        if (::link(target_.c_str(), backup.c_str()) != 0) Fail("copie de sauvegarde");
+    }
+    if (::rename(gTemporary.data(), target_.c_str()) != 0) Fail("remplacement");
+    gTemporary[0] = '\0';
+    // The rename itself reaches the disk with its folder.
+    const std::string folder = target_.substr(0, target_.rfind('/') + 1);
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) Fail("mise sur disque du dossier");
+    const bool synced = ::fsync(folderFd) == 0;
+    const int error = errno;
+    ::close(folderFd);
+    if (!synced) Fail("mise sur disque du dossier", error);
+}
+
+}  // namespace convert

@@ -1,0 +1,198 @@
+#include "vcardmode.h"
+
+#include <algorithm>
+
+#include "decision.h"
+#include "vcardproperty.h"
+
+namespace convert {
+namespace {
+
+// A TEL content line is held whole to be rewritten; one longer than this is
+// no telephone number and is copied as it is.
+constexpr std::size_t kPropertyCapacity = 4096;
+constexpr std::size_t kFoldWidth = 75;
+constexpr std::string_view kUriScheme = "tel:";
+
+bool StartsWithoutCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+               return p == (t >= 'A' && t <= 'Z' ? static_cast<char>(t - 'A' + 'a') : t);
+           });
+}
+
+std::string_view LineEndOf(std::string_view line) {
+    if (line.ends_with("\r\n")) return "\r\n";
+    if (line.ends_with('\n')) return "\n";
+    return {};
+}
+
+// Whether the file folds this content line at 75 octets, as the vCard
+// formats ask: then the new value keeps within them too.
+bool FoldsAtWidth(std::string_view body) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(body.find('\n', start), body.size());
+        const std::size_t length = end - start - (end > start && body[end - 1] == '\r' ? 1 : 0);
+        if (length > kFoldWidth) return false;
+        if (end == body.size()) return true;
+        start = end + 1;
+    }
+}
+
+std::string Folded(std::string_view value, std::size_t column, std::string_view lineEnd) {
+    std::string out;
+    std::size_t room = kFoldWidth > column ? kFoldWidth - column : 0;
+    for (;;) {
+        const std::size_t taken = std::min(room, value.size());
+        out += value.substr(0, taken);
+        value.remove_prefix(taken);
+        if (value.empty()) return out;
+        out += lineEnd;
+        out += ' ';
+        room = kFoldWidth - 1;
+    }
+}
+
+// The value in the conversion's form. A tel: URI stays a URI, with its
+// parameters: in the tel form, or in E.164 after "tel:".
+struct NewValue {
+    Decision decision;
+    std::string text;
+};
+
+NewValue NewTelValue(std::string_view value, const Conversion& conversion) {
+    if (!StartsWithoutCase(value, kUriScheme)) {
+        const Decision decision = DecideStoredNumber(value, conversion);
+        return {decision, std::string(decision.text.View())};
+    }
+    std::string_view number = value.substr(kUriScheme.size());
+    const std::string_view parameters = number.substr(std::min(number.find(';'), number.size()));
+    number.remove_suffix(parameters.size());
+    const bool e164 = conversion.form == renumber::NumberForm::nfE164;
+    const renumber::NumberForm form = e164 ? conversion.form : renumber::NumberForm::nfTel;
+    const Decision decision = DecideStoredNumber(number, {form, conversion.origin});
+    return {decision, std::string(e164 ? kUriScheme : "") + std::string(decision.text.View()) +
+                          std::string(parameters)};
+}
+
+class VcardConverter {
+public:
+    VcardConverter(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer)
+        : conversion_{*settings.form, settings.origin}, in_(in), out_(out), observer_(observer) {}
+
+    Outcome Run() {
+        LinePiece piece;
+        for (std::uint64_t next = in_.Line() + 1; in_.NextLines(piece); next = in_.Line() + 1) {
+            if (piece.first && piece.last)
+                Lines(piece.bytes, next, in_.Offset());
+            else
+                Piece(piece);
+        }
+        Finish();
+        return in_.Error() != 0 ? Outcome::ocUnreadable : Outcome::ocConverted;
+    }
+
+private:
+    static bool Continues(std::string_view line) {
+        return !line.empty() && (line[0] == ' ' || line[0] == '\t');
+    }
+
+    // Whole lines: those that cannot be TEL are copied in runs.
+    void Lines(std::string_view block, std::uint64_t number, std::uint64_t offset) {
+        std::size_t copyFrom = 0;
+        for (std::size_t at = 0; at < block.size(); ++number) {
+            const std::size_t end = std::min(block.find('\n', at), block.size() - 1) + 1;
+            const std::string_view line = block.substr(at, end - at);
+            if (holding_ && Continues(line)) {
+                Hold(line);
+                copyFrom = end;
+            } else {
+                Finish();
+                if (MayNameTel(line)) {
+                    out_.Write(block.substr(copyFrom, at - copyFrom));
+                    Start(line, number, offset + at);
+                    copyFrom = end;
+                }
+            }
+            at = end;
+        }
+        out_.Write(block.substr(copyFrom));
+    }
+
+    // A piece of a line too long for the buffer.
+    void Piece(const LinePiece& piece) {
+        if (piece.first && !Continues(piece.bytes)) {
+            Finish();
+            if (MayNameTel(piece.bytes)) return Start(piece.bytes, in_.Line(), in_.Offset());
+        }
+        if (holding_)
+            Hold(piece.bytes);
+        else
+            out_.Write(piece.bytes);
+    }
+
+    void Start(std::string_view line, std::uint64_t number, std::uint64_t offset) {
+        holding_ = true;
+        line_ = number;
+        offset_ = offset;
+        held_.clear();
+        Hold(line);
+    }
+
+    void Hold(std::string_view bytes) {
+        if (held_.size() + bytes.size() <= kPropertyCapacity) {
+            held_ += bytes;
+            return;
+        }
+        holding_ = false;
+        out_.Write(held_);
+        out_.Write(bytes);
+        const VcardProperty property = ReadVcardProperty(held_);
+        if (property.tel) observer_.Unconverted(line_, property.value, Reason::rsTooLong);
+    }
+
+    void Finish() {
+        if (!holding_) return;
+        holding_ = false;
+        const std::string_view lineEnd = LineEndOf(held_);
+        const std::string_view body = std::string_view(held_).substr(0, held_.size() - lineEnd.size());
+        const VcardProperty property = ReadVcardProperty(body);
+        if (!property.tel || !property.hasValue) return out_.Write(held_);
+        const NewValue value = NewTelValue(property.value, conversion_);
+        const Decision::Verdict verdict = value.decision.verdict;
+        if (verdict == Decision::vdLeave) observer_.Unconverted(line_, property.value, value.decision.why);
+        const bool written = verdict == Decision::vdRewrite || verdict == Decision::vdKeep;
+        if (!written || value.text == property.value) return out_.Write(held_);
+        Replace(body, property, value.text, lineEnd);
+    }
+
+    void Replace(std::string_view body, const VcardProperty& property, const std::string& text,
+                 std::string_view lineEnd) {
+        const std::size_t lineStart = body.rfind('\n', property.valueAt - 1) + 1;  // npos + 1 is 0
+        const std::size_t column = property.valueAt - lineStart;
+        const bool fold = FoldsAtWidth(body) && column + text.size() > kFoldWidth;
+        const std::string written = fold ? Folded(text, column, lineEnd.empty() ? "\r\n" : lineEnd) : text;
+        out_.Write(body.substr(0, property.valueAt));
+        out_.Write(written);
+        out_.Write(lineEnd);
+        observer_.Rewritten({line_, offset_ + property.valueAt, body.size() - property.valueAt,
+                             property.value, text, written});
+    }
+
+    const Conversion conversion_;
+    LineReader& in_;
+    Output& out_;
+    Observer& observer_;
+    std::string held_;
+    bool holding_ = false;
+    std::uint64_t line_ = 0;
+    std::uint64_t offset_ = 0;
+};
+
+}  // namespace
+
+Outcome ConvertVcard(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer) {
+    return VcardConverter(settings, in, out, observer).Run();
+}
+
+}  // namespace convert

@@ -1,0 +1,11 @@
+#pragma once
+#include "mode.h"
+
+namespace convert {
+
+// vCard 2.1, 3.0 and 4.0: the values of the TEL properties (grouped as
+// item1.TEL too, folded or not, tel: URIs kept URIs) are written anew;
+// every other byte is copied as it is.
+Outcome ConvertVcard(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer);
+
+}  // namespace convert
