@@ -2,7 +2,6 @@
 
 #include "balloon/shadepattern.h"
 #include "platform/devicepixels.h"
-#include "platform/drawtext.h"
 #include "platform/rasterops.h"
 
 using namespace BalloonTypes;
@@ -40,6 +39,11 @@ void PaintBalloonShape(TBitmap& canvas, Rect body, const TBalloonPoints& points,
 }
 
 void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& caption) {
+    TTextLayout captionLayout;
+    PaintBalloon(surface, look, caption, captionLayout);
+}
+
+void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& caption, TTextLayout& captionLayout) {
     const int w = surface.LogicalWidth();
     const int h = surface.LogicalHeight();
     const TBalloonLayout layout = CalcBalloonLayout(w, h, look.ShadowDepth, look.Corner);
@@ -58,6 +62,6 @@ void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& cap
         }
     }
     PaintBalloonShape(image, layout.BodyRect, layout.Points, 0, look.Shape, look.FillColor, look.FrameColor);
-    DrawText(image, look.Font, look.TextColor, caption, layout.TextRect, DT_WORDBREAK);
+    DrawText(image, captionLayout, look.Font, look.TextColor, caption, layout.TextRect, DT_WORDBREAK);
     BitBlt(surface, 0, 0, full.right, full.bottom, image, 0, 0, SRCCOPY);
 }

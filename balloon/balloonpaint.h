@@ -9,6 +9,7 @@
 #include "balloon/balloontypes.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
+#include "platform/drawtext.h"
 
 struct TBalloonLook {
     TShadowDepth ShadowDepth = 0;
@@ -30,6 +31,8 @@ struct TBalloonLook {
 // that cannot be had) passes on. A shaded shadow needs CreateShadePattern to
 // have run; its checker is laid on device pixels.
 void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& caption);
+// The same, with the caption's lines laid out in captionLayout, which keeps them.
+void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& caption, TTextLayout& captionLayout);
 
 // Fills the balloon region of body and points (moved by offset), rasterised
 // at canvas's scale, with fill and frames it with a one-pixel outline of

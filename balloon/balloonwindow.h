@@ -16,6 +16,7 @@
 #include "balloongeometry.h"
 #include "balloonsettings.h"
 #include "platform/bitmap.h"
+#include "platform/drawtext.h"
 #include "platform/hintwindow.h"
 
 class TBalloonWindow : public THintWindow {
@@ -69,4 +70,6 @@ private:
 
     // What the window's surface holds: the pixels beneath, then its picture.
     std::optional<TBitmap> surface_;
+    // The caption's lines, measured for the size and drawn by the paint.
+    TTextLayout captionLayout_;
 };
