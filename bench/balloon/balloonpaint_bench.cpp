@@ -22,6 +22,7 @@
 #include "support/childbench.h"
 #include "support/formhints.h"
 #include "support/headlessnotices.h"
+#include "support/malloccounter.h"
 #include "support/xvfbserver.h"
 
 namespace {
@@ -36,7 +37,9 @@ void BM_HintPaint(benchmark::State& state, const QString& control) {
     SendHintDue(target);
     shown.Wait();
     THintWindow* window = Application->HintWindow();
+    const std::size_t blocks = MallocCount();
     for (auto _ : state) window->repaint();
+    state.counters["allocations"] = double(MallocCount() - blocks) / double(state.iterations());
     state.counters["width"] = window->width();
     state.counters["height"] = window->height();
     Application->CancelHint();
@@ -71,9 +74,11 @@ void PrintRatio(const TEnvironment& env, const std::string& family, const char* 
         TChildFigures balloon = RunInChild(family + control, env);
         TChildFigures standard = RunInChild(kStandard + control, env);
         ratios.push_back(balloon.ns / standard.ns);
-        std::printf("  %-12s balloon %3.0f x %3.0f %6.1f us, standard %3.0f x %3.0f %6.1f us, ratio %.2f\n",
+        std::printf("  %-12s balloon %3.0f x %3.0f %6.1f us %4.1f allocations, standard %3.0f x %3.0f %6.1f us %4.1f "
+                    "allocations, ratio %.2f\n",
                     control.c_str(), balloon.counters["width"], balloon.counters["height"], balloon.ns / 1000,
-                    standard.counters["width"], standard.counters["height"], standard.ns / 1000, ratios.back());
+                    balloon.counters["allocations"], standard.counters["width"], standard.counters["height"],
+                    standard.ns / 1000, standard.counters["allocations"], ratios.back());
     }
     std::printf("balloon paint ratio over standard hint window%s: %.2f\n", suffix, Median(ratios));
 }

@@ -21,7 +21,7 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
             std::printf("%s %.0f\n", run.run_name.function_name.c_str(), run.GetAdjustedRealTime());
-            for (const auto& [name, counter] : run.counters) std::printf("  %s %.0f\n", name.c_str(), counter.value);
+            for (const auto& [name, counter] : run.counters) std::printf("  %s %.1f\n", name.c_str(), counter.value);
         }
         std::fflush(stdout);
     }
