@@ -13,8 +13,11 @@ namespace {
 
 TBackgroundSource substitute;
 
+// X11 reads its screen; the headless platform reads it from the window that
+// holds all of r, as that window last painted itself.
 bool GrabScreen(const QRect& r, TBitmap& into) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && platform != QLatin1String("offscreen")) return false;
     QScreen* screen = QGuiApplication::screenAt(r.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return false;

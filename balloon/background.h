@@ -12,9 +12,10 @@
 using TBackgroundSource = std::function<TBitmap(const QRect& r, qreal scale)>;
 
 // The background under r: from the substitute if one is set; otherwise,
-// where the windowing system lets the screen be read (X11), the screen under
-// r; elsewhere, or when the read fails, the program's own visible windows
-// under r, drawn as they draw themselves, over the desktop's window colour.
+// where the windowing system lets the screen be read (X11, and the headless
+// platform where one window holds all of r), the screen under r; elsewhere,
+// or when the read fails, the program's own visible windows under r, drawn
+// as they draw themselves, over the desktop's window colour.
 TBitmap CaptureBackground(const QRect& r, qreal scale);
 // For tests: an empty function goes back to the screen.
 void SetBackgroundSource(TBackgroundSource source);

@@ -2,62 +2,83 @@
 
 #include "balloon/shadepattern.h"
 #include "platform/devicepixels.h"
-#include "platform/drawtext.h"
 #include "platform/rasterops.h"
 
 using namespace BalloonTypes;
 
 namespace {
 
-// The shadow through the checker: darkened background inside the balloon
-// and its shifted copy, the image untouched elsewhere.
-void PaintShadedShadow(TBitmap& image, TBitmap& shade, TBitmap& mask, const TBalloonLook& look,
-                       const TBalloonLayout& layout) {
-    const int w = image.Width();
-    const int h = image.Height();
-    const Rect full = MakeRect(0, 0, w, h);
-    BitBlt(shade, 0, 0, w, h, image, 0, 0, SRCCOPY);
-    PatBlt(shade, full, *ShadePattern(), DPa);
-    FillRect(mask, full, clWhite);
-    PaintBalloonShape(mask, layout.BodyRect, layout.Points, 0, look.Shape, clBlack, clBlack);
-    PaintBalloonShape(mask, layout.BodyRect, layout.Points, look.ShadowDepth, look.Shape, clBlack, clBlack);
-    BitBlt(shade, 0, 0, w, h, mask, 0, 0, SRCPAINT);
-    BitBlt(image, 0, 0, w, h, shade, 0, 0, SRCAND);
-}
+// What the work bitmap and the shapes depend on.
+struct TCanvasKey {
+    int width;
+    int height;
+    TBitmapFormat format;
+    TShadowDepth depth;
+    TBalloonShape shape;
+    TBalloonPosition corner;
+    friend bool operator==(const TCanvasKey&, const TCanvasKey&) = default;
+};
 
 }  // namespace
 
-TBitmap CreateWindowBitmap(int width, int height, TBitmapFormat format) { return TBitmap(width, height, format); }
+struct TBalloonCanvas::TKept {
+    TKept(const TCanvasKey& key, const TBalloonLayout& layout);
 
-void PaintBalloonShape(TBitmap& canvas, Rect body, const TBalloonPoints& points, int offset,
-                       TBalloonShape shape, TColor fill, TColor frame) {
-    const qreal scale = canvas.Format().scale;
-    const TRegion region = CreateBalloonRegion(body, points, offset, shape, scale);
-    PaintRgn(canvas, region, fill);
+    TCanvasKey key;
+    TBitmap image;
+    TRegion balloon;
+    TRegion frame;
+    TRegion shadow;
+    // The balloon and its shadow together, which the shaded shadow darkens.
+    TRegion shaded;
+};
+
+TBalloonCanvas::TKept::TKept(const TCanvasKey& key, const TBalloonLayout& layout)
+    : key(key),
+      image(CreateWindowBitmap(key.width, key.height, key.format)),
+      balloon(CreateBalloonRegion(layout.BodyRect, layout.Points, 0, key.shape, key.format.scale)),
+      frame(FrameRegion(balloon, DeviceLineWidth(key.format.scale), DeviceLineWidth(key.format.scale))) {
+    if (key.depth <= 0) return;
+    shadow = CreateBalloonRegion(layout.BodyRect, layout.Points, key.depth, key.shape, key.format.scale);
+    shaded = CombineRgn(balloon, shadow, RGN_OR);
+}
+
+TBalloonCanvas::TBalloonCanvas() = default;
+TBalloonCanvas::~TBalloonCanvas() = default;
+
+void TBalloonCanvas::Release() { kept_.reset(); }
+
+void TBalloonCanvas::Paint(TBitmap& surface, const TBalloonLook& look, const QString& caption,
+                           TTextLayout& captionLayout) {
+    const TCanvasKey key{surface.LogicalWidth(), surface.LogicalHeight(), surface.Format(),
+                         look.ShadowDepth,       look.Shape,              look.Corner};
+    const TBalloonLayout layout = CalcBalloonLayout(key.width, key.height, key.depth, key.corner);
+    if (!kept_ || kept_->key != key) {
+        kept_.reset();
+        kept_ = std::make_unique<TKept>(key, layout);
+    }
+    TBitmap& image = kept_->image;
+    const Rect full = MakeRect(0, 0, surface.Width(), surface.Height());
+    CopyRect(image, full, surface, full);
+    if (key.depth > 0) {
+        if (look.ShadowStyle == ssShaded) {
+            Q_ASSERT(ShadePattern());
+            PatRgn(image, kept_->shaded, *ShadePattern(), DPa);
+        } else {
+            PaintRgn(image, kept_->shadow, clBlack);
+        }
+    }
+    PaintRgn(image, kept_->balloon, look.FillColor);
     // A frame in the fill's colour adds no pixel.
-    const int line = DeviceLineWidth(scale);
-    if (frame != fill) FrameRgn(canvas, region, frame, line, line);
+    if (look.FrameColor != look.FillColor) PaintRgn(image, kept_->frame, look.FrameColor);
+    DrawText(image, captionLayout, look.Font, look.TextColor, caption, layout.TextRect, DT_WORDBREAK);
+    BitBlt(surface, 0, 0, full.right, full.bottom, image, 0, 0, SRCCOPY);
 }
 
 void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& caption) {
-    const int w = surface.LogicalWidth();
-    const int h = surface.LogicalHeight();
-    const TBalloonLayout layout = CalcBalloonLayout(w, h, look.ShadowDepth, look.Corner);
-    TBitmap image = CreateWindowBitmap(w, h, surface.Format());
-    TBitmap shade = CreateWindowBitmap(w, h, surface.Format());
-    TBitmap mask = CreateWindowBitmap(w, h, surface.Format());
-    const Rect full = MakeRect(0, 0, surface.Width(), surface.Height());
-    CopyRect(image, full, surface, full);
-    if (look.ShadowDepth > 0) {
-        if (look.ShadowStyle == ssShaded) {
-            Q_ASSERT(ShadePattern());
-            PaintShadedShadow(image, shade, mask, look, layout);
-        } else {
-            PaintBalloonShape(image, layout.BodyRect, layout.Points, look.ShadowDepth, look.Shape, clBlack,
-                              clBlack);
-        }
-    }
-    PaintBalloonShape(image, layout.BodyRect, layout.Points, 0, look.Shape, look.FillColor, look.FrameColor);
-    DrawText(image, look.Font, look.TextColor, caption, layout.TextRect, DT_WORDBREAK);
-    BitBlt(surface, 0, 0, full.right, full.bottom, image, 0, 0, SRCCOPY);
+    TBalloonCanvas canvas;
+    TTextLayout captionLayout;
+    canvas.Paint(surface, look, caption, captionLayout);
 }
+
+TBitmap CreateWindowBitmap(int width, int height, TBitmapFormat format) { return TBitmap(width, height, format); }

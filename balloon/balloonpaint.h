@@ -4,11 +4,13 @@
 // framed balloon over it, and the caption in the text rectangle.
 #include <QFont>
 #include <QString>
+#include <memory>
 
 #include "balloon/balloongeometry.h"
 #include "balloon/balloontypes.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
+#include "platform/drawtext.h"
 
 struct TBalloonLook {
     TShadowDepth ShadowDepth = 0;
@@ -31,11 +33,25 @@ struct TBalloonLook {
 // have run; its checker is laid on device pixels.
 void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& caption);
 
-// Fills the balloon region of body and points (moved by offset), rasterised
-// at canvas's scale, with fill and frames it with a one-pixel outline of
-// frame, one logical pixel drawn as whole device pixels.
-void PaintBalloonShape(TBitmap& canvas, Rect body, const TBalloonPoints& points, int offset,
-                       BalloonTypes::TBalloonShape shape, TColor fill, TColor frame);
+// What a window keeps from one paint to the next: the work bitmap the
+// picture is composed in and the regions of the shapes, made by the first
+// paint at a size and look and kept until the size or look changes or
+// Release, so that a paint after it makes nothing.
+class TBalloonCanvas {
+public:
+    TBalloonCanvas();
+    ~TBalloonCanvas();
+    TBalloonCanvas(const TBalloonCanvas&) = delete;
+    TBalloonCanvas& operator=(const TBalloonCanvas&) = delete;
+
+    // Paints as PaintBalloon does, the caption with the lines of captionLayout.
+    void Paint(TBitmap& surface, const TBalloonLook& look, const QString& caption, TTextLayout& captionLayout);
+    void Release();
+
+private:
+    struct TKept;
+    std::unique_ptr<TKept> kept_;
+};
 
 // A new bitmap of the window's logical size in format; the caller owns it.
 TBitmap CreateWindowBitmap(int width, int height, TBitmapFormat format);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/drawtext.h"
 
 namespace {
 
@@ -23,9 +22,15 @@ TBalloonSize BalloonSizeForText(Rect measured, TShadowDepth depth) {
             measured.bottom + depth + kHeightDecoration};
 }
 
-TBalloonSize CalcBalloonSize(const QFont& font, const QString& caption, int cursorX, int screenLeft,
-                             int screenWidth, TShadowDepth depth, int maxWidthPixels) {
+TBalloonSize CalcBalloonSize(TTextLayout& layout, const QFont& font, const QString& caption, int cursorX,
+                             int screenLeft, int screenWidth, TShadowDepth depth, int maxWidthPixels) {
     const int width = BalloonTextWidth(cursorX, screenLeft, screenWidth, depth, maxWidthPixels);
     const Rect limit = MakeRect(0, 0, width, 0);
-    return BalloonSizeForText(CalcTextRect(font, caption, limit, DT_WORDBREAK), depth);
+    return BalloonSizeForText(CalcTextRect(layout, font, caption, limit, DT_WORDBREAK), depth);
+}
+
+TBalloonSize CalcBalloonSize(const QFont& font, const QString& caption, int cursorX, int screenLeft,
+                             int screenWidth, TShadowDepth depth, int maxWidthPixels) {
+    TTextLayout layout;
+    return CalcBalloonSize(layout, font, caption, cursorX, screenLeft, screenWidth, depth, maxWidthPixels);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "balloon/balloontypes.h"
+#include "platform/drawtext.h"
 #include "platform/rect.h"
 
 struct TBalloonSize {
@@ -23,3 +24,6 @@ TBalloonSize BalloonSizeForText(Rect measured, TShadowDepth depth);
 // Both of the above around the measure of caption in font.
 TBalloonSize CalcBalloonSize(const QFont& font, const QString& caption, int cursorX, int screenLeft,
                              int screenWidth, TShadowDepth depth, int maxWidthPixels);
+// The same, with the caption's lines laid out in layout, which keeps them.
+TBalloonSize CalcBalloonSize(TTextLayout& layout, const QFont& font, const QString& caption, int cursorX,
+                             int screenLeft, int screenWidth, TShadowDepth depth, int maxWidthPixels);

@@ -38,8 +38,9 @@ void TBalloonWindow::CalcBalloonSize() {
     if (!settings) return;
     const Point cursor = Desktop().CursorPos();
     const Rect screen = Desktop().ScreenRectAt(cursor);
-    const TBalloonSize size = ::CalcBalloonSize(CanvasFont().ToQFont(), Caption(), cursor.x, screen.left,
-                                                screen.Width(), settings->ShadowDepth, settings->MaxWidthPixels);
+    const TBalloonSize size = ::CalcBalloonSize(captionLayout_, CanvasFont().ToQFont(), Caption(), cursor.x,
+                                                screen.left, screen.Width(), settings->ShadowDepth,
+                                                settings->MaxWidthPixels);
     resize(size.Width, size.Height);
 }
 
@@ -79,6 +80,7 @@ void TBalloonWindow::paintEvent(QPaintEvent* event) {
         Paint(*settings);
     } catch (const std::bad_alloc&) {
         surface_.reset();
+        canvas_.Release();
     }
 }
 
@@ -93,7 +95,7 @@ void TBalloonWindow::Paint(const TBalloonSettings& settings) {
     const TBalloonLook look{settings.ShadowDepth, settings.ShadowStyle, settings.Shape, FCorner,
                             FFillColor,           FFrameColor,          CanvasFont().ToQFont(),
                             CanvasFont().Color()};
-    PaintBalloon(*surface_, look, Caption());
+    canvas_.Paint(*surface_, look, Caption(), captionLayout_);
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, surface_->Image());
@@ -103,4 +105,5 @@ void TBalloonWindow::hideEvent(QHideEvent* event) {
     THintWindow::hideEvent(event);
     if (HintWindowHandle == this) RemoveHintHook();
     surface_.reset();
+    canvas_.Release();
 }

@@ -16,6 +16,8 @@
 #include "balloongeometry.h"
 #include "balloonsettings.h"
 #include "platform/bitmap.h"
+#include "balloonpaint.h"
+#include "platform/drawtext.h"
 #include "platform/hintwindow.h"
 
 class TBalloonWindow : public THintWindow {
@@ -45,7 +47,7 @@ protected:
     void CaptionChanged() override;
     void paintEvent(QPaintEvent* event) override;
     // The hide notification: the hook, if it serves this window, goes, and
-    // so does the copy of the pixels beneath.
+    // so do the copy of the pixels beneath and what the paint kept.
     void hideEvent(QHideEvent* event) override;
 
     // Readies a showing at (left, top) over owner, the window under the
@@ -69,4 +71,9 @@ private:
 
     // What the window's surface holds: the pixels beneath, then its picture.
     std::optional<TBitmap> surface_;
+    // The caption's lines, measured for the size and drawn by the paint.
+    TTextLayout captionLayout_;
+    // What the paint keeps while the window is shown at one size; a paint at
+    // another size lets it go before it makes its own.
+    TBalloonCanvas canvas_;
 };

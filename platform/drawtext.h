@@ -11,6 +11,7 @@
 #include "bitmap.h"
 #include "color.h"
 #include "rect.h"
+#include "textlayout.h"
 
 enum TDrawTextFlags : unsigned {
     DT_WORDBREAK = 0x0010,
@@ -21,4 +22,8 @@ enum TDrawTextFlags : unsigned {
 Rect CalcTextRect(const QFont& font, const QString& text, Rect rect, unsigned flags);
 // Draws text in color without a background, clipped to rect.
 void DrawText(TBitmap& dst, const QFont& font, TColor color, const QString& text, Rect rect,
+              unsigned flags);
+// The same, with the lines laid out in layout, which keeps them.
+Rect CalcTextRect(TTextLayout& layout, const QFont& font, const QString& text, Rect rect, unsigned flags);
+void DrawText(TBitmap& dst, TTextLayout& layout, const QFont& font, TColor color, const QString& text, Rect rect,
               unsigned flags);

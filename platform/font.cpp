@@ -18,12 +18,12 @@ TFontStyles StylesOf(bool bold, bool italic, bool underline, bool strikeOut) {
 TFont::TFont() : name_(QStringLiteral("MS Sans Serif")), height_(-MulDiv(8, ScreenPixelsPerInch(), kPointsPerInch)) {}
 
 void TFont::SetName(const QString& name) {
-    DropHandle();
+    Changed();
     name_ = name;
 }
 
 void TFont::SetHeight(int height) {
-    DropHandle();
+    Changed();
     height_ = height;
 }
 
@@ -34,13 +34,13 @@ int TFont::Size() const {
 void TFont::SetSize(int points) { SetHeight(-MulDiv(points, ScreenPixelsPerInch(), kPointsPerInch)); }
 
 void TFont::SetStyle(TFontStyles style) {
-    DropHandle();
+    Changed();
     style_ = style;
 }
 
 void TFont::Assign(const TFont& source) {
     if (&source == this) return;
-    DropHandle();
+    Changed();
     name_ = source.name_;
     height_ = source.height_;
     color_ = source.color_;
@@ -53,10 +53,12 @@ void TFont::SetHandle(HFONT handle) {
     name_ = QString::fromLatin1(logFont.FaceName.data(), qstrnlen(logFont.FaceName.data(), logFont.FaceName.size()));
     height_ = -std::abs(logFont.Height);
     style_ = StylesOf(logFont.Weight >= FW_BOLD, logFont.Italic, logFont.Underline, logFont.StrikeOut);
+    face_.reset();
     handle_ = std::move(handle);
 }
 
 QFont TFont::ToQFont() const {
+    if (face_) return *face_;
     // Asking for the installed substitutes directly spares Qt a failed lookup
     // of the designed face and the fallback list it then builds.
     const QStringList substitutes = QFont::substitutes(name_);
@@ -68,11 +70,12 @@ QFont TFont::ToQFont() const {
     font.setItalic(style_ & fsItalic);
     font.setUnderline(style_ & fsUnderline);
     font.setStrikeOut(style_ & fsStrikeOut);
+    face_ = font;
     return font;
 }
 
 void TFont::SetFromQFont(const QFont& font) {
-    DropHandle();
+    Changed();
     name_ = font.family();
     height_ = font.pixelSize() > 0 ? -font.pixelSize()
                                     : -MulDiv(font.pointSize(), ScreenPixelsPerInch(), kPointsPerInch);

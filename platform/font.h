@@ -4,6 +4,7 @@
 // handle given to SetHandle is kept until the font changes again.
 #include <QFont>
 #include <QString>
+#include <optional>
 
 #include "color.h"
 #include "fonthandle.h"
@@ -34,18 +35,23 @@ public:
     // The handle's cell height is taken as the character height.
     void SetHandle(HFONT handle);
 
-    // The face to draw with.
+    // The face to draw with, made once for each change of the font.
     QFont ToQFont() const;
     // The attributes of a Qt font, at the screen's resolution.
     void SetFromQFont(const QFont& font);
 
 private:
-    void DropHandle() { handle_.reset(); }
+    // Drops what the old attributes made: the kept handle and the face.
+    void Changed() {
+        handle_.reset();
+        face_.reset();
+    }
 
     QString name_;
     int height_;
     TColor color_ = clWindowText;
     TFontStyles style_ = 0;
     HFONT handle_;
+    mutable std::optional<QFont> face_;
 };
 

@@ -108,6 +108,23 @@ void PatBlt(TBitmap& dst, Rect r, const TBitmap& pattern, TPatRop rop) {
         CombineRow(d[y] + c.left, tiled.data() + (y % ph) * n, n, std::bit_and<>(), kWhite, alpha);
 }
 
+void PatRgn(TBitmap& dst, const TRegion& rgn, const TBitmap& pattern, TPatRop rop) {
+    Q_ASSERT(rop == DPa);
+    const int pw = pattern.Width();
+    const int ph = pattern.Height();
+    if (pw <= 0 || ph <= 0) return;
+    const Rows d = dst.Rows();
+    const TPixelRows<const std::uint32_t> p = pattern.Rows();
+    const bool alpha = AnyAlpha(dst, pattern);
+    for (const TRun& run : rgn.Runs()) {
+        if (run.y < 0 || run.y >= dst.Height()) continue;
+        const std::uint32_t* tile = p[run.y % ph];
+        std::uint32_t* row = d[run.y];
+        for (int x = std::max<int>(run.x0, 0), end = std::min<int>(run.x1, dst.Width()); x < end; ++x)
+            row[x] = alpha ? Combined(row[x], tile[x % pw], std::bit_and<>(), kWhite) : row[x] & tile[x % pw];
+    }
+}
+
 void PaintRgn(TBitmap& dst, const TRegion& rgn, TColor color) {
     const std::uint32_t pixel = ColorToPixel(color);
     const Rows rows = dst.Rows();

@@ -36,6 +36,8 @@ void BitBlt(TBitmap& dst, int x, int y, int width, int height, const TBitmap& sr
 void CopyRect(TBitmap& dst, Rect dstRect, const TBitmap& src, Rect srcRect);
 // r of dst combined by rop with pattern tiled from dst's origin.
 void PatBlt(TBitmap& dst, Rect r, const TBitmap& pattern, TPatRop rop);
+// The same over the pixels of rgn, in one pass over its runs.
+void PatRgn(TBitmap& dst, const TRegion& rgn, const TBitmap& pattern, TPatRop rop);
 void PaintRgn(TBitmap& dst, const TRegion& rgn, TColor color);
 // Paints the frame of rgn, as FrameRegion gives it, with color.
 void FrameRgn(TBitmap& dst, const TRegion& rgn, TColor color, int width, int height);

@@ -1,81 +1,99 @@
-// One paint of a shaded 200 x 100 balloon against one paint of the standard
-// hint window (fill, border, word-wrapped text) of the same caption and size;
-// the balloon over the captured pixels, and over transparent ones as where
-// the desktop composites.
-#include <QGuiApplication>
-#include <QPainter>
+// A paint of the balloon showing each of the program's own hints, at the
+// size it takes for it, against a paint of the standard hint window showing
+// the same hint at its own size: the program started as the user starts it,
+// the hint made due on its control, then the shown window repainted as the
+// window system asks. Each benchmark runs in a fresh process, offscreen and
+// under a virtual X server of its own; the ratio is the median of the five
+// hints' ratios. The balloon is timed over the captured pixels, and offscreen
+// also translucent, as where the desktop composites.
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "balloon/balloonpaint.h"
-#include "balloon/shadepattern.h"
-#include "platform/application.h"
-#include "platform/exitprocs.h"
-#include "platform/rasterops.h"
-#include "support/timesreporter.h"
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
-using namespace BalloonTypes;
+#include "app/dialogue.h"
+#include "app/program.h"
+#include "balloon/syshint.h"
+#include "hintdue.h"
+#include "platform/application.h"
+#include "platform/hintwindow.h"
+#include "support/childbench.h"
+#include "support/formhints.h"
+#include "support/headlessnotices.h"
+#include "support/malloccounter.h"
+#include "support/xvfbserver.h"
 
 namespace {
 
-constexpr int kW = 200;
-constexpr int kH = 100;
-const QString kCaption = QStringLiteral("Tapez l'ancien numéro\nà huit chiffres");
+const std::string kBalloon = "BM_BalloonPaint/";
+const std::string kTranslucent = "BM_BalloonPaintTranslucent/";
+const std::string kStandard = "BM_StandardHintPaint/";
 
-QFont CaptionFont() {
-    QFont font("DejaVu Sans");
-    font.setPixelSize(13);
-    return font;
+void BM_HintPaint(benchmark::State& state, const QString& control) {
+    QWidget* target = Principale->findChild<QWidget*>(control);
+    THintPaintSeen shown;
+    SendHintDue(target);
+    shown.Wait();
+    THintWindow* window = Application->HintWindow();
+    const std::size_t blocks = MallocCount();
+    for (auto _ : state) window->repaint();
+    state.counters["allocations"] = double(MallocCount() - blocks) / double(state.iterations());
+    state.counters["width"] = window->width();
+    state.counters["height"] = window->height();
+    Application->CancelHint();
 }
 
-void PaintBalloons(benchmark::State& state, TBitmapFormat format) {
-    TBalloonLook look;
-    look.ShadowDepth = 8;
-    look.ShadowStyle = ssShaded;
-    look.Corner = bpBelowRight;
-    look.FillColor = kDefaultHintColor;
-    look.FrameColor = clBlack;
-    look.Font = CaptionFont();
-    TBitmap surface(kW, kH, format);
-    if (!format.alpha) FillRect(surface, {0, 0, kW, kH}, clTeal);
-    for (auto _ : state) {
-        PaintBalloon(surface, look, kCaption);
-        benchmark::DoNotOptimize(surface.Scanline(0));
+int RunChild(int& argc, char** argv, const std::string& name) {
+    return RunTernavel(argc, argv, [&] {
+        if (name.starts_with(kStandard)) Principale->BalloonHint1->SetActive(false);
+        if (name.starts_with(kTranslucent)) DesktopCompositesProc = [] { return true; };
+        ShowExposed(Principale);
+        ParkCursorOn(Principale);
+        for (const TFormHint& hint : MainFormHints())
+            for (const std::string& family : {kBalloon, kTranslucent, kStandard})
+                benchmark::RegisterBenchmark((family + hint.control.toStdString()).c_str(), &BM_HintPaint,
+                                             hint.control);
+        RunChildBenchmark(argc, argv);
+        return 0;
+    });
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void PrintRatio(const TEnvironment& env, const std::string& family, const char* platform, const char* suffix) {
+    std::printf("paint of each hint shown, %s, each in a fresh process (median of its runs):\n", platform);
+    std::vector<double> ratios;
+    for (const TFormHint& hint : MainFormHints()) {
+        const std::string control = hint.control.toStdString();
+        TChildFigures balloon = RunInChild(family + control, env);
+        TChildFigures standard = RunInChild(kStandard + control, env);
+        ratios.push_back(balloon.ns / standard.ns);
+        std::printf("  %-12s balloon %3.0f x %3.0f %6.1f us %4.1f allocations, standard %3.0f x %3.0f %6.1f us %4.1f "
+                    "allocations, ratio %.2f\n",
+                    control.c_str(), balloon.counters["width"], balloon.counters["height"], balloon.ns / 1000,
+                    balloon.counters["allocations"], standard.counters["width"], standard.counters["height"],
+                    standard.ns / 1000, standard.counters["allocations"], ratios.back());
     }
+    std::printf("balloon paint ratio over standard hint window%s: %.2f\n", suffix, Median(ratios));
 }
-
-void BM_BalloonPaint(benchmark::State& state) { PaintBalloons(state, {}); }
-BENCHMARK(BM_BalloonPaint);
-
-void BM_BalloonPaintTranslucent(benchmark::State& state) { PaintBalloons(state, {.alpha = true}); }
-BENCHMARK(BM_BalloonPaintTranslucent);
-
-void BM_StandardHintPaint(benchmark::State& state) {
-    QImage window(kW, kH, QImage::Format_RGB32);
-    const QFont font = CaptionFont();
-    for (auto _ : state) {
-        QPainter painter(&window);
-        painter.setFont(font);
-        painter.fillRect(window.rect(), QColor(255, 255, 128));
-        painter.setPen(Qt::black);
-        painter.drawRect(window.rect().adjusted(0, 0, -1, -1));
-        painter.drawText(window.rect().adjusted(2, 2, -2, -2), Qt::TextWordWrap, kCaption);
-        painter.end();
-        benchmark::DoNotOptimize(window.constBits());
-    }
-}
-BENCHMARK(BM_StandardHintPaint);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CreateShadePattern();
-    TTimesReporter reporter;
-    RunBenchmarks(argc, argv, reporter);
-    PrintRatio(reporter, "balloon paint ratio over standard hint window", "BM_BalloonPaint", "BM_StandardHintPaint");
-    PrintRatio(reporter, "balloon paint ratio over standard hint window, translucent", "BM_BalloonPaintTranslucent",
-               "BM_StandardHintPaint");
-    RunExitProcs();
+    const std::string child = BenchChildName();
+    if (!child.empty()) {
+        DropHeadlessNotices();
+        return RunChild(argc, argv, child);
+    }
+    PrintRatio(OffscreenEnvironment(), kBalloon, "offscreen", "");
+    PrintRatio(OffscreenEnvironment(), kTranslucent, "offscreen, translucent", ", translucent");
+    const TXvfbServer x11;
+    PrintRatio(x11.Environment(), kBalloon, "X11 (Xvfb)", " under X11");
     return 0;
 }

@@ -1,119 +1,141 @@
-// From a hint being due to its window painted: the balloon (ActivateHint up
-// to the end of its paint) against Qt's own tooltip showing the same text,
-// on the headless platform; the balloon over the captured pixels, and
-// translucent as where the desktop composites.
+// From a hint being due to its window painted, through the whole path: the
+// program started as the user starts it, its hint machinery taking the
+// tool-tip event of a control (the standard rectangle reckoned, then the
+// balloon activated, sized, placed, shown and painted), against Qt's own
+// tooltip taking the same event for a widget with the same text. The
+// captions alternate over the program's five hints, so that every showing
+// sizes anew. Each benchmark runs in a fresh process, offscreen and under a
+// virtual X server of its own; offscreen, the balloon also translucent, as
+// where the desktop composites.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QToolTip>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
-#include "balloon/balloonhint.h"
-#include "balloon/balloonhintwindow.h"
-#include "balloon/balloonunits.h"
+#include "app/dialogue.h"
+#include "app/program.h"
 #include "balloon/syshint.h"
+#include "hintdue.h"
 #include "platform/application.h"
-#include "platform/exitprocs.h"
-#include "support/timesreporter.h"
-
-using namespace BalloonTypes;
+#include "platform/hintwindow.h"
+#include "support/childbench.h"
+#include "support/formhints.h"
+#include "support/headlessnotices.h"
+#include "support/xvfbserver.h"
 
 namespace {
 
-// Qt's tooltip takes a while to hide: few showings, the same for both.
+using Clock = std::chrono::steady_clock;
+
+const std::string kBalloon = "BM_BalloonHintShown";
+const std::string kTranslucent = "BM_BalloonHintShownTranslucent";
+const std::string kQt = "BM_QtToolTipShown";
+// Eight showings of each of the five hints.
 constexpr int kShowings = 40;
 
-const QString kHint = QStringLiteral(
-    "Entrez l'ancien numéro, le nouveau sera affiché directement dans la zone en dessous.\r"
-    "Le programme ne tient compte que des chiffres.");
-
-// Notes that a window was sent a paint; the paint is over once the event
-// loop returns from delivering it.
-class TPaintSeen final : public QObject {
-public:
-    bool seen = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) seen = true;
-        return false;
+// Times one showing per iteration, the hint of the next control each time;
+// hide puts the hint away again, untimed.
+template <typename Hide>
+void TimeShowings(benchmark::State& state, const std::vector<QWidget*>& controls, Hide hide) {
+    THintPaintSeen paint;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        QWidget* control = controls[next++ % controls.size()];
+        paint.Reset();
+        const Clock::time_point due = Clock::now();
+        SendHintDue(control);
+        paint.Wait();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - due).count());
+        hide();
     }
-};
-
-void ProcessUntilPainted(TPaintSeen& paint) {
-    while (!paint.seen) QCoreApplication::processEvents();
 }
 
-void ShowHints(benchmark::State& state) {
-    TBalloonHint hint(nullptr);
-    hint.SetPosition(bpBelowRight);
-    THintWindow* window = Application->HintWindow();
-    TPaintSeen paint;
-    window->installEventFilter(&paint);
-    for (auto _ : state) {
-        paint.seen = false;
-        window->ActivateHint(QRect(), kHint);
-        ProcessUntilPainted(paint);
-        state.PauseTiming();
+void BM_BalloonHintShown(benchmark::State& state) {
+    std::vector<QWidget*> controls;
+    for (const TFormHint& hint : MainFormHints()) controls.push_back(Principale->findChild<QWidget*>(hint.control));
+    TimeShowings(state, controls, [] {
         Application->CancelHint();
         QCoreApplication::processEvents();
-        state.ResumeTiming();
+    });
+}
+
+// Plain widgets with the hints as tool tips, in a window of their own.
+class TToolTipWindow : public QWidget {
+public:
+    TToolTipWindow() {
+        auto* layout = new QVBoxLayout(this);
+        for (const TFormHint& hint : MainFormHints()) {
+            auto* control = new QWidget(this);
+            control->setMinimumSize(200, 30);
+            control->setToolTip(HintDisplayText(hint.text));
+            layout->addWidget(control);
+            controls.push_back(control);
+        }
     }
-}
+    std::vector<QWidget*> controls;
+};
 
-void BM_BalloonHintShown(benchmark::State& state) { ShowHints(state); }
-BENCHMARK(BM_BalloonHintShown)->Iterations(kShowings);
-
-void BM_BalloonHintShownTranslucent(benchmark::State& state) {
-    const TDesktopCompositesProc composites = DesktopCompositesProc;
-    DesktopCompositesProc = [] { return true; };
-    ShowHints(state);
-    DesktopCompositesProc = composites;
-}
-BENCHMARK(BM_BalloonHintShownTranslucent)->Iterations(kShowings);
-
-void HideToolTip() {
-    QToolTip::hideText();
-    while (QToolTip::isVisible()) QCoreApplication::processEvents();
-}
-
-// Qt's tooltip label is made on its first showing, here before timing, and
-// hides a while after it is told to; the filter sees every window's paints,
-// the label's among them.
+// A click hides Qt's tip at once, and its next showing makes a new one, as
+// after the tip has timed out.
 void BM_QtToolTipShown(benchmark::State& state) {
-    QToolTip::showText(QPoint(100, 100), HintDisplayText(kHint));
-    HideToolTip();
-    TPaintSeen paint;
-    qApp->installEventFilter(&paint);
-    for (auto _ : state) {
-        paint.seen = false;
-        QToolTip::showText(QPoint(100, 100), HintDisplayText(kHint));
-        ProcessUntilPainted(paint);
-        state.PauseTiming();
-        HideToolTip();
-        state.ResumeTiming();
-    }
-    qApp->removeEventFilter(&paint);
+    TToolTipWindow window;
+    ShowExposed(&window);
+    ParkCursorOn(&window);
+    TimeShowings(state, window.controls, [&window] {
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), window.mapToGlobal(QPointF(1, 1)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &click);
+        while (QToolTip::isVisible()) QCoreApplication::processEvents();
+    });
 }
-BENCHMARK(BM_QtToolTipShown)->Iterations(kShowings);
 
-// The headless platform cannot raise windows and says so at every showing.
-void DropHeadlessNotices(QtMsgType, const QMessageLogContext&, const QString& message) {
-    if (!message.startsWith(QLatin1String("This plugin does not support"))) std::fprintf(stderr, "%s\n", qPrintable(message));
+void Register() {
+    for (const std::string& balloon : {kBalloon, kTranslucent})
+        benchmark::RegisterBenchmark(balloon.c_str(), &BM_BalloonHintShown)->Iterations(kShowings)->UseManualTime();
+    benchmark::RegisterBenchmark(kQt.c_str(), &BM_QtToolTipShown)->Iterations(kShowings)->UseManualTime();
+}
+
+int RunChild(int& argc, char** argv, const std::string& name) {
+    Register();
+    if (name == kQt) {
+        QApplication app(argc, argv);
+        RunChildBenchmark(argc, argv);
+        return 0;
+    }
+    return RunTernavel(argc, argv, [&] {
+        if (name == kTranslucent) DesktopCompositesProc = [] { return true; };
+        ShowExposed(Principale);
+        ParkCursorOn(Principale);
+        RunChildBenchmark(argc, argv);
+        return 0;
+    });
+}
+
+void PrintRatio(const TEnvironment& env, const std::string& family, const char* platform, const char* suffix) {
+    const double balloon = RunInChild(family, env).ns;
+    const double qt = RunInChild(kQt, env).ns;
+    std::printf("hint shown, %s, mean showing (median of the child's runs of %d): balloon %.1f us, Qt tooltip %.1f us\n",
+                platform, kShowings, balloon / 1000, qt / 1000);
+    std::printf("hint shown ratio over Qt tooltip%s: %.2f\n", suffix, balloon / qt);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(&DropHeadlessNotices);
-    TApplication application(argc, argv);
-    StartBalloonUnits();
-    TTimesReporter reporter;
-    RunBenchmarks(argc, argv, reporter);
-    PrintRatio(reporter, "hint shown ratio over Qt tooltip", "BM_BalloonHintShown", "BM_QtToolTipShown");
-    PrintRatio(reporter, "hint shown ratio over Qt tooltip, translucent", "BM_BalloonHintShownTranslucent",
-               "BM_QtToolTipShown");
-    RunExitProcs();
+    const std::string child = BenchChildName();
+    if (!child.empty()) {
+        DropHeadlessNotices();
+        return RunChild(argc, argv, child);
+    }
+    PrintRatio(OffscreenEnvironment(), kBalloon, "offscreen", "");
+    PrintRatio(OffscreenEnvironment(), kTranslucent, "offscreen, translucent", ", translucent");
+    const TXvfbServer x11;
+    PrintRatio(x11.Environment(), kBalloon, "X11 (Xvfb)", " under X11");
     return 0;
 }

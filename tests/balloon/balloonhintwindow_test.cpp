@@ -410,6 +410,19 @@ private slots:
         Application->CancelHint();
     }
 
+    // What the paints keep stays while the hint is shown, and goes with it.
+    void theBitmapsOfItsPaintsGoWhenHidden() {
+        const int bitmaps = TBitmap::LiveCount();
+        Window()->ActivateHint(QRect(), QStringLiteral("Gardé"));
+        Window()->grab();
+        const int painted = TBitmap::LiveCount();
+        QVERIFY(painted > bitmaps);
+        Window()->grab();
+        QCOMPARE(TBitmap::LiveCount(), painted);
+        Window()->hide();
+        QCOMPARE(TBitmap::LiveCount(), bitmaps);
+    }
+
     void aPaintWithoutMemoryShowsNothingAndLeavesNothing() {
         const int bitmaps = TBitmap::LiveCount();
         Window()->ActivateHint(QRect(), QStringLiteral("Sans mémoire"));

@@ -15,6 +15,7 @@
 #include "support/balloonseams.h"
 #include "platform/drawtext.h"
 #include "platform/exitprocs.h"
+#include "platform/rasterops.h"
 
 using namespace BalloonTypes;
 
@@ -204,12 +205,18 @@ TEST_F(BalloonPaint, LeavesNoBitmapOrRegion) {
 }
 
 int bitmaps_to_fail_after = 0;
+int bitmaps_made = 0;
 
+// Each bitmap the paint makes, in turn, cannot be had.
 TEST_F(BalloonPaint, LeavesNoBitmapWhenABitmapCannotBeHad) {
     TBitmap surface = BackgroundBitmap();
+    TBitmap scratch = BackgroundBitmap();
     const QImage before = surface.Image().copy();
     const int bitmaps = TBitmap::LiveCount();
-    for (int made : {0, 1, 2}) {
+    SetBitmapProbe([] { ++bitmaps_made; });
+    PaintBalloon(scratch, Look(8, ssShaded), "Un essai");
+    ASSERT_GT(bitmaps_made, 0);
+    for (int made = 0; made < bitmaps_made; ++made) {
         bitmaps_to_fail_after = made;
         SetBitmapProbe([] {
             if (bitmaps_to_fail_after-- == 0) throw std::bad_alloc();
@@ -219,6 +226,51 @@ TEST_F(BalloonPaint, LeavesNoBitmapWhenABitmapCannotBeHad) {
         EXPECT_EQ(TRegion::LiveCount(), 0) << made;
     }
     EXPECT_EQ(surface.Image(), before);
+}
+
+// A window's canvas through changes of size, look and surface paints each
+// time what a paint of its own paints, and makes bitmaps only for a change.
+TEST_F(BalloonPaint, AKeptCanvasPaintsAsAFreshPaint) {
+    struct Step {
+        int width;
+        int height;
+        TBitmapFormat format;
+        TBalloonLook look;
+        bool makes;
+    };
+    TBalloonLook below = Look(8, ssShaded);
+    below.Corner = bpAboveLeft;
+    TBalloonLook recoloured = Look(8, ssShaded);
+    recoloured.FillColor = clWhite;
+    const Step steps[] = {{kW, kH, {}, Look(8, ssShaded), true},
+                          {kW, kH, {}, Look(8, ssShaded), false},
+                          {kW, kH, {}, recoloured, false},
+                          {kW - 10, kH, {}, Look(8, ssShaded), true},
+                          {kW - 10, kH, {}, Look(8, ssSolid), false},
+                          {kW - 10, kH - 7, {}, Look(8, ssSolid), true},
+                          {kW - 10, kH, {}, Look(4, ssSolid), true},
+                          {kW - 10, kH, {}, Look(4, ssSolid, bsRectangle), true},
+                          {kW - 10, kH, {}, below, true},
+                          {kW - 10, kH, {true, 1}, below, true},
+                          {kW - 10, kH, {false, 2}, below, true}};
+    TBalloonCanvas canvas;
+    TTextLayout layout;
+    const int bitmaps = TBitmap::LiveCount();
+    for (const Step& step : steps) {
+        TBitmap surface(step.width, step.height, step.format);
+        TBitmap fresh(step.width, step.height, step.format);
+        FillRect(surface, MakeRect(0, 0, surface.Width(), surface.Height()), clGreen);
+        FillRect(fresh, MakeRect(0, 0, fresh.Width(), fresh.Height()), clGreen);
+        PaintBalloon(fresh, step.look, "Un essai");
+        bitmaps_made = 0;
+        SetBitmapProbe([] { ++bitmaps_made; });
+        canvas.Paint(surface, step.look, "Un essai", layout);
+        SetBitmapProbe(nullptr);
+        EXPECT_EQ(bitmaps_made > 0, step.makes) << step.width << " " << step.look.ShadowDepth;
+        ASSERT_EQ(surface.Image(), fresh.Image()) << step.width << " " << step.look.ShadowDepth;
+    }
+    canvas.Release();
+    EXPECT_EQ(TBitmap::LiveCount(), bitmaps);
 }
 
 bool HasInk(const TBitmap& picture, Rect r, TColor fill) {

@@ -142,6 +142,29 @@ TEST(RasterOps, PatBltOverTransparentPixelsBlackensOnlyThePatternsBlackCells) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(b.Pixel(x, 0), x % 2 ? kClear : kBlack) << x;
 }
 
+// Over a region's runs as PatBlt over the whole bitmap, wherever the region
+// lies, parts of it outside the bitmap too; elsewhere nothing changes.
+TEST(RasterOps, PatRgnAndsThePatternAsPatBltWithinTheRegion) {
+    TBitmap pattern(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) pattern.Scanline(y)[x] = (x + y) % 2 ? kWhitePixel : 0xFF000000u | (y << 8) | x;
+    const TRegion rgn = CombineRgn(CreateRoundRectRgn(-4, -3, 14, 9, 8, 8), CreateRectRgn(6, 5, 30, 20), RGN_OR);
+    for (const bool alpha : {false, true}) {
+        TBitmap b(16, 11, {.alpha = alpha});
+        TBitmap all(16, 11, {.alpha = alpha});
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                b.Scanline(y)[x] = all.Scanline(y)[x] = alpha && x % 3 == 0 ? kClear : 0xFF808080u + x * 0x10001u + y;
+        const QImage before = b.Image().copy();
+        PatRgn(b, rgn, pattern, DPa);
+        PatBlt(all, {0, 0, 16, 11}, pattern, DPa);
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                ASSERT_EQ(b.Pixel(x, y), rgn.Contains(x, y) ? all.Pixel(x, y) : before.pixel(x, y))
+                    << x << "," << y << (alpha ? " with alpha" : "");
+    }
+}
+
 TEST(Bitmap, HoldsScaleTimesItsLogicalSizeInPixels) {
     const TBitmap doubled(10, 7, {.scale = 2});
     EXPECT_EQ(doubled.Width(), 20);
