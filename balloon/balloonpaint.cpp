@@ -3,6 +3,7 @@
 #include "balloon/shadepattern.h"
 #include "platform/devicepixels.h"
 #include "platform/rasterops.h"
+#include "platform/textpainter.h"
 
 using namespace BalloonTypes;
 
@@ -31,13 +32,16 @@ struct TBalloonCanvas::TKept {
     TRegion shadow;
     // The balloon and its shadow together, which the shaded shadow darkens.
     TRegion shaded;
+    // Open on image while it lives.
+    TTextPainter text;
 };
 
 TBalloonCanvas::TKept::TKept(const TCanvasKey& key, const TBalloonLayout& layout)
     : key(key),
       image(CreateWindowBitmap(key.width, key.height, key.format)),
       balloon(CreateBalloonRegion(layout.BodyRect, layout.Points, 0, key.shape, key.format.scale)),
-      frame(FrameRegion(balloon, DeviceLineWidth(key.format.scale), DeviceLineWidth(key.format.scale))) {
+      frame(FrameRegion(balloon, DeviceLineWidth(key.format.scale), DeviceLineWidth(key.format.scale))),
+      text(image) {
     if (key.depth <= 0) return;
     shadow = CreateBalloonRegion(layout.BodyRect, layout.Points, key.depth, key.shape, key.format.scale);
     shaded = CombineRgn(balloon, shadow, RGN_OR);
@@ -71,7 +75,7 @@ void TBalloonCanvas::Paint(TBitmap& surface, const TBalloonLook& look, const QSt
     PaintRgn(image, kept_->balloon, look.FillColor);
     // A frame in the fill's colour adds no pixel.
     if (look.FrameColor != look.FillColor) PaintRgn(image, kept_->frame, look.FrameColor);
-    DrawText(image, captionLayout, look.Font, look.TextColor, caption, layout.TextRect, DT_WORDBREAK);
+    kept_->text.DrawText(captionLayout, look.Font, look.TextColor, caption, layout.TextRect, DT_WORDBREAK);
     BitBlt(surface, 0, 0, full.right, full.bottom, image, 0, 0, SRCCOPY);
 }
 

@@ -34,9 +34,9 @@ struct TBalloonLook {
 void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& caption);
 
 // What a window keeps from one paint to the next: the work bitmap the
-// picture is composed in and the regions of the shapes, made by the first
-// paint at a size and look and kept until the size or look changes or
-// Release, so that a paint after it makes nothing.
+// picture is composed in, the regions of the shapes and the painter of the
+// caption, made by the first paint at a size and look and kept until the
+// size or look changes or Release, so that a paint after it makes nothing.
 class TBalloonCanvas {
 public:
     TBalloonCanvas();

@@ -1,6 +1,6 @@
 #include "drawtext.h"
 
-#include <QPainter>
+#include "textpainter.h"
 
 Rect CalcTextRect(TTextLayout& layout, const QFont& font, const QString& text, Rect rect, unsigned flags) {
     layout.LayOut(font, text, rect.Width(), flags & DT_WORDBREAK);
@@ -9,11 +9,7 @@ Rect CalcTextRect(TTextLayout& layout, const QFont& font, const QString& text, R
 
 void DrawText(TBitmap& dst, TTextLayout& layout, const QFont& font, TColor color, const QString& text, Rect rect,
               unsigned flags) {
-    layout.LayOut(font, text, rect.Width(), flags & DT_WORDBREAK);
-    QPainter painter(&dst.Image());
-    painter.setPen(ColorToQColor(color));
-    painter.setClipRect(ToQRect(rect));
-    layout.Draw(painter, rect.left, rect.top);
+    TTextPainter(dst).DrawText(layout, font, color, text, rect, flags);
 }
 
 Rect CalcTextRect(const QFont& font, const QString& text, Rect rect, unsigned flags) {

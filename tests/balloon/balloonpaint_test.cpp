@@ -16,6 +16,9 @@
 #include "platform/drawtext.h"
 #include "platform/exitprocs.h"
 #include "platform/rasterops.h"
+#ifdef TERNAVEL_COUNTS_HEAP
+#include "support/malloccounter.h"
+#endif
 
 using namespace BalloonTypes;
 
@@ -155,6 +158,22 @@ TEST_P(BalloonPaintLooks, RepaintingOverItsOwnPictureChangesNothing) {
     PaintBalloon(surface, look, "Un essai");
     EXPECT_EQ(surface.Image(), first);
 }
+
+#ifdef TERNAVEL_COUNTS_HEAP
+// A window repainted at the size it has keeps its picture's makings: the
+// kept canvas paints again without a block from the heap.
+TEST_P(BalloonPaintLooks, RepaintingAtTheSameSizeTakesNoHeapBlock) {
+    const TBalloonLook look = ParamLook();
+    TBitmap surface = BackgroundBitmap(ParamFormat());
+    TBalloonCanvas canvas;
+    TTextLayout layout;
+    const QString caption = QStringLiteral("Un essai");
+    canvas.Paint(surface, look, caption, layout);
+    const std::size_t blocks = MallocCount();
+    canvas.Paint(surface, look, caption, layout);
+    EXPECT_EQ(MallocCount() - blocks, 0u);
+}
+#endif
 
 // Over a still background the translucent picture shows what the captured one is.
 TEST_P(BalloonPaintLooks, TranslucentShowsOverTheBackgroundWhatTheCapturedPictureIs) {
