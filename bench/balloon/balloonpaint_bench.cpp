@@ -16,14 +16,13 @@
 #include "app/dialogue.h"
 #include "app/program.h"
 #include "balloon/syshint.h"
+#include "balloonbenchmain.h"
 #include "hintdue.h"
 #include "platform/application.h"
 #include "platform/hintwindow.h"
 #include "support/childbench.h"
 #include "support/formhints.h"
-#include "support/headlessnotices.h"
 #include "support/malloccounter.h"
-#include "support/xvfbserver.h"
 
 namespace {
 
@@ -86,14 +85,5 @@ void PrintRatio(const TEnvironment& env, const std::string& family, const char* 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string child = BenchChildName();
-    if (!child.empty()) {
-        DropHeadlessNotices();
-        return RunChild(argc, argv, child);
-    }
-    PrintRatio(OffscreenEnvironment(), kBalloon, "offscreen", "");
-    PrintRatio(OffscreenEnvironment(), kTranslucent, "offscreen, translucent", ", translucent");
-    const TXvfbServer x11;
-    PrintRatio(x11.Environment(), kBalloon, "X11 (Xvfb)", " under X11");
-    return 0;
+    return RunBalloonBench(argc, argv, {RunChild, PrintRatio, kBalloon, kTranslucent});
 }

@@ -2,6 +2,7 @@
 // The headless platform cannot raise windows and says so at every showing,
 // and a machine without a desktop session has no runtime directory; the
 // benchmarks' output keeps every other message.
+#include <QString>
 #include <QtGlobal>
 #include <cstdio>
 
