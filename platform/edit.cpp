@@ -20,7 +20,7 @@ constexpr int kInnerMargin = 2;  // Qt's, between the contents and the text
 
 void TEdit::SetText(const QString& text) {
     setText(text);
-    if (!FitsAsLaidOut()) CondenseToFit(text);
+    if (!FitsAsLaidOut(text)) CondenseToFit(text);
     // Qt leaves the cursor at the end, which scrolls a long text's start away.
     setCursorPosition(0);
 }
@@ -37,11 +37,12 @@ void TEdit::CondenseToFit(const QString& text) {
     if (shown.stretch() != font().stretch()) setFont(shown);
 }
 
-// The box has just shaped the text to lay it out; when that width, in the
-// designed font, leaves a pixel for the rounding, measuring it again could
-// only agree, and shaping is most of a keystroke's cost.
-bool TEdit::FitsAsLaidOut() const {
-    if (font().stretch() != QFont::AnyStretch) return false;
+// The box has just shaped the text to lay it out; when it laid out the text
+// itself (it shows control characters as spaces) in the designed font, with a
+// pixel to spare for the rounding, measuring it again could only agree, and
+// shaping is most of a keystroke's cost.
+bool TEdit::FitsAsLaidOut(const QString& text) const {
+    if (font().stretch() != QFont::AnyStretch || displayText() != text) return false;
     const auto* box = static_cast<const QLineEditPrivate*>(d_ptr.data());
     return box->control->naturalTextWidth() + 1 <= TextRoom();
 }

@@ -31,7 +31,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    bool FitsAsLaidOut() const;
+    bool FitsAsLaidOut(const QString& text) const;
     void CondenseToFit(const QString& text);
     int TextRoom() const;
     void KeepDisabledTextReadable();
