@@ -12,8 +12,9 @@
 namespace {
 
 QString ShownNumber(const TPrincipale& form) {
+    static const QString message = QStringFromAnsi(renumber::kUnrecognisedMessage);
     const QString shown = form.Nouveau->text();
-    return shown == QStringFromAnsi(renumber::kUnrecognisedMessage) ? QString() : shown;
+    return shown == message ? QString() : shown;
 }
 
 QString InternationalNumber(const TPrincipale& form) {
@@ -21,15 +22,36 @@ QString InternationalNumber(const TPrincipale& form) {
     return QStringFromAnsi(renumber::ConvertToForm(typed, Origin, renumber::NumberForm::nfInternational).View());
 }
 
+using TNumber = QString (*)(const TPrincipale&);
+
+// Sets an item's state as the window's context menu opens, the one place an
+// item without a shortcut shows it: worked out at each key, it would cost a
+// second conversion.
+class TStateOnMenu : public QObject {
+public:
+    TStateOnMenu(TPrincipale& form, QAction* copy, TNumber number)
+        : QObject(copy), form_(form), copy_(copy), number_(number) {
+        form.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ContextMenu) copy_->setEnabled(!number_(form_).isEmpty());
+        return false;
+    }
+
+private:
+    TPrincipale& form_;
+    QAction* copy_;
+    TNumber number_;
+};
+
 // An item that copies what number gives, enabled while it gives something.
-QAction* AddCopy(TPrincipale& form, const QString& caption, QString (*number)(const TPrincipale&)) {
+QAction* AddCopy(TPrincipale& form, const QString& caption, TNumber number) {
     auto* copy = new QAction(caption, &form);
     copy->setEnabled(false);
     QObject::connect(copy, &QAction::triggered, &form,
                      [&form, number] { QGuiApplication::clipboard()->setText(number(form)); });
-    // Nouveau changes with every new result.
-    QObject::connect(form.Nouveau, &QLineEdit::textChanged, copy,
-                     [&form, copy, number] { copy->setEnabled(!number(form).isEmpty()); });
     form.addAction(copy);
     return copy;
 }
@@ -40,6 +62,10 @@ void OfferNumberCopy(TPrincipale& form) {
     QAction* shown = AddCopy(form, QStringLiteral("Copier le nouveau numéro"), &ShownNumber);
     shown->setShortcuts(QKeySequence::Copy);
     shown->setShortcutVisibleInContextMenu(true);
-    AddCopy(form, QStringLiteral("Copier au format international"), &InternationalNumber);
+    // The shortcut acts between menus: this item follows every new result.
+    QObject::connect(form.Nouveau, &QLineEdit::textChanged, shown,
+                     [&form, shown] { shown->setEnabled(!ShownNumber(form).isEmpty()); });
+    QAction* international = AddCopy(form, QStringLiteral("Copier au format international"), &InternationalNumber);
+    new TStateOnMenu(form, international, &InternationalNumber);
     form.setContextMenuPolicy(Qt::ActionsContextMenu);
 }

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QtWidgets/private/qlineedit_p.h>
 
 #include "contrast.h"
 
@@ -18,8 +19,8 @@ constexpr int kInnerMargin = 2;  // Qt's, between the contents and the text
 }  // namespace
 
 void TEdit::SetText(const QString& text) {
-    CondenseToFit(text);
     setText(text);
+    if (!FitsAsLaidOut(text)) CondenseToFit(text);
     // Qt leaves the cursor at the end, which scrolls a long text's start away.
     setCursorPosition(0);
 }
@@ -34,6 +35,16 @@ void TEdit::CondenseToFit(const QString& text) {
          stretch >= kNarrowestStretch && QFontMetrics(shown).horizontalAdvance(text) > room; stretch -= kStretchStep)
         shown.setStretch(stretch);
     if (shown.stretch() != font().stretch()) setFont(shown);
+}
+
+// The box has just shaped the text to lay it out; when it laid out the text
+// itself (it shows control characters as spaces) in the designed font, with a
+// pixel to spare for the rounding, measuring it again could only agree, and
+// shaping is most of a keystroke's cost.
+bool TEdit::FitsAsLaidOut(const QString& text) const {
+    if (font().stretch() != QFont::AnyStretch || displayText() != text) return false;
+    const auto* box = static_cast<const QLineEditPrivate*>(d_ptr.data());
+    return box->control->naturalTextWidth() + 1 <= TextRoom();
 }
 
 int TEdit::TextRoom() const {

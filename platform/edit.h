@@ -31,6 +31,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    bool FitsAsLaidOut(const QString& text) const;
     void CondenseToFit(const QString& text);
     int TextRoom() const;
     void KeepDisabledTextReadable();

@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <thread>
 #include <xcb/xcb.h>
@@ -28,12 +30,31 @@ std::span<const uint32_t> Values(const TXcbReply<xcb_get_property_reply_t>& repl
             static_cast<std::size_t>(xcb_get_property_value_length(reply.get()) / 4)};
 }
 
-// A window manager runs and takes requests for frame extents.
-bool OffersFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
-    if (Values(Property(connection, root, XcbAtom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1)).empty())
-        return false;
-    const auto supported = Property(connection, root, XcbAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-    for (const uint32_t atom : Values(supported))
+// The atoms of the names, asked for together: one wait on the server for all.
+template <std::size_t N>
+std::array<xcb_atom_t, N> Atoms(xcb_connection_t* connection, const std::array<const char*, N>& names) {
+    std::array<xcb_intern_atom_cookie_t, N> cookies;
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> atoms;
+    for (std::size_t i = 0; i < N; ++i) {
+        const TXcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    return atoms;
+}
+
+// A window manager runs and takes requests for frame extents. Both root
+// properties are asked for before either answer is awaited.
+bool OffersFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t check, xcb_atom_t supported,
+                        xcb_atom_t request) {
+    const xcb_get_property_cookie_t checkCookie = xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1);
+    const xcb_get_property_cookie_t supportedCookie =
+        xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096);
+    const TXcbReply<xcb_get_property_reply_t> manager(xcb_get_property_reply(connection, checkCookie, nullptr));
+    const TXcbReply<xcb_get_property_reply_t> offered(xcb_get_property_reply(connection, supportedCookie, nullptr));
+    if (Values(manager).empty()) return false;
+    for (const uint32_t atom : Values(offered))
         if (atom == request) return true;
     return false;
 }
@@ -46,9 +67,13 @@ QMargins FrameExtents(QWidget& window) {
     if (!x11) return {};
     xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const TXcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
-    const xcb_atom_t request = XcbAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!tree || !OffersFrameExtents(connection, tree->root, request)) return {};
+    // A round trip each would add up at start-up: the tree and the atoms
+    // are asked for together.
+    const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(connection, id);
+    const auto [check, supported, request, extents] = Atoms<4>(
+        connection, {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
+    const TXcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, treeCookie, nullptr));
+    if (!tree || !OffersFrameExtents(connection, tree->root, check, supported, request)) return {};
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -59,7 +84,6 @@ QMargins FrameExtents(QWidget& window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
-    const xcb_atom_t extents = XcbAtom(connection, "_NET_FRAME_EXTENTS");
     for (int i = 0; i < kTries; ++i) {
         const auto reply = Property(connection, id, extents, XCB_ATOM_CARDINAL, 4);
         const std::span<const uint32_t> sides = Values(reply);  // left, right, top, bottom

@@ -53,6 +53,37 @@ private slots:
         QCOMPARE(box.font().stretch(), int(QFont::AnyStretch));
         QCOMPARE(VisibleText(&box), QStringLiteral("court"));
     }
+
+    // Around the width where condensing starts, a pixel at a time: a text gets
+    // the same font after a short text as after a condensed one.
+    void aTextIsCondensedAlikeAfterAnyOther_data() {
+        QTest::addColumn<bool>("controls");  // the box shows them as spaces
+        QTest::newRow("plain text") << false;
+        QTest::newRow("with control characters") << true;
+    }
+    void aTextIsCondensedAlikeAfterAnyOther() {
+        QFETCH(bool, controls);
+        QWidget window;
+        TEdit box(&window);
+        box.setGeometry(0, 0, 150, 25);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QString text = TextAsWideAs(box, 1.0);
+        if (controls) text.replace(u' ', QChar(1));
+        const QString condensing = TextAsWideAs(box, 2.0);
+        QSet<int> stretches;
+        for (int width = 130; width <= 200; ++width) {
+            box.resize(width, box.height());
+            box.SetText(QStringLiteral("court"));
+            box.SetText(text);
+            const int afterShort = box.font().stretch();
+            box.SetText(condensing);
+            box.SetText(text);
+            QVERIFY2(box.font().stretch() == afterShort, qPrintable(QString::number(width)));
+            stretches << afterShort;
+        }
+        QVERIFY(stretches.contains(QFont::AnyStretch) && stretches.size() > 1);
+    }
 };
 
 QTEST_MAIN(TestEdit)
