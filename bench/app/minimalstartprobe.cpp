@@ -1,12 +1,14 @@
 // The least a Qt program needs to show the same controls as the main window:
 // the yardstick for the real program's start-up time and memory.
 #include <QApplication>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWidget>
 
 #include "firstpaint.h"
@@ -45,7 +47,17 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Ternavel"));
     window.setFixedSize(305, 158);
+    // The face and size the program's window shows at 96 pixels per inch, so
+    // that both load the same fonts and draw the same glyphs.
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    face.setPixelSize(13);
+    window.setFont(face);
     AddControls(window);
+    // Where the program opens, so that both meet the pointer of a fresh
+    // server, which starts at the screen's centre.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    window.move(screen.center() - QPoint(window.width() / 2, window.height() / 2));
     window.show();
     return QApplication::exec();
 }
