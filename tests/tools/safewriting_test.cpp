@@ -1,6 +1,6 @@
 // --in-place puts the new contents in place only once whole and on disk:
 // whatever fails, a full disk, a read-only folder, a kill during the write,
-// the original stays as it was and no temporary file is left behind.
+// the user's file stays as it was and no temporary file is left behind.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,7 +78,7 @@ TEST(InPlace, AFullDiskLeavesTheOriginal) {
     const ToolFolder folder("in-place-full");
     WriteFile(folder / "c.vcf", Contacts(800));  // 44 kB, 800 more bytes converted
     // A tmpfs of 64 kB in a mount namespace of the test's own: the copy does
-    // not fit beside the original.
+    // not fit beside the file it replaces.
     const ToolRun run = folder.Shell(
         "mkdir -p \"$D/small\" && exec unshare -rm sh -c '"
         "mount -t tmpfs -o size=64k tmpfs \"$D/small\" || exit 77\n"

@@ -14,7 +14,7 @@ struct ReplacementError {
 
 // New contents for an existing file, written to a temporary file beside it
 // and put in its place only once whole and on disk. Until Commit has
-// succeeded, and whatever fails, the original stays as it was and the
+// succeeded, and whatever fails, the existing file stays as it was and the
 // temporary file is removed: also when SIGINT, SIGTERM or SIGHUP ends the
 // program. Failures throw ReplacementError; writes throw WriteError.
 class ReplacementFile {
@@ -28,7 +28,7 @@ public:
 
     Output& Out() { return out_; }
 
-    // Writes the rest, puts it on disk, keeps the original as its name
+    // Writes the rest, puts it on disk, keeps the existing file as its name
     // followed by backupSuffix when one is given, and renames over it.
     void Commit(std::string_view backupSuffix);
 
