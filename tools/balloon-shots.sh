@@ -119,16 +119,19 @@ inside_wayland() {
         eval "$("$checker" window "$out/$name-screen.png")"
     fi
     xdotool type --delay 20 "45 67 89 01 23"
-    # weston may miss a move made while a window maps: rest again until it shows.
+    # weston may miss a move made while a window maps: rest again until it shows,
+    # and say so when it never does, rather than keep a picture without it.
+    local shown=
     for _ in $(seq 10); do
         rest_over_ancien
         for _ in $(seq 10); do
             sleep 0.2
             import -window root "$out/$name-screen.png"
-            "$checker" appeared "$out/$name-screen.png" && break 2
+            "$checker" appeared "$out/$name-screen.png" && shown=1 && break 2
         done
         xdotool mousemove "$((SW - 1))" "$((SH - 1))"
     done
+    [ -n "$shown" ] || echo "$name: the pointer's rests never reached the window; no balloon in this picture" >&2
     sleep 0.3
     import -window root "$out/$name-screen.png"
 }
