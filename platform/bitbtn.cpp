@@ -70,8 +70,13 @@ void TBitBtn::SetLayout(TButtonLayout layout) {
 }
 
 void TBitBtn::UpdateImages() {
-    images_ = SplitGlyph(glyph_, numGlyphs_);
+    images_.reset();
     update();
+}
+
+const TPicture& TBitBtn::CurrentGlyph() const {
+    if (!images_) images_ = SplitGlyph(glyph_, numGlyphs_);
+    return isEnabled() ? images_->Enabled : images_->Disabled;
 }
 
 void TBitBtn::Clicked() {

@@ -7,6 +7,7 @@
 // caption's & marks the letter reachable with Alt. Enter presses the focused
 // button, as Space does.
 #include <QPushButton>
+#include <optional>
 
 #include "glyph.h"
 
@@ -44,7 +45,7 @@ public:
 
     // The image drawn now: the first one while enabled, the second otherwise,
     // in the version for the screen's device pixel ratio.
-    const TPicture& CurrentGlyph() const { return isEnabled() ? images_.Enabled : images_.Disabled; }
+    const TPicture& CurrentGlyph() const;
 
 signals:
     void OnClick(QObject* sender);
@@ -62,5 +63,7 @@ private:
     TPicture glyph_;
     int numGlyphs_ = 1;
     TButtonLayout layout_ = blGlyphLeft;
-    TGlyphImages images_;
+    // Split when first drawn: a form sets a glyph and its count one after the
+    // other, and a hidden window's buttons may never be drawn.
+    mutable std::optional<TGlyphImages> images_;
 };
