@@ -31,3 +31,6 @@ public:
 };
 
 extern TAboutBox* AboutBox;
+
+// Makes AboutBox, hidden and owned by the application, unless it is made.
+void CreateAboutBox();

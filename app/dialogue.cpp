@@ -33,4 +33,8 @@ void TPrincipale::FormCreate(QObject*) {
     OrigineGroup->SetItemIndex(renumber::kProvince);
 }
 
-void TPrincipale::AproposClick(QObject*) { AboutBox->ShowModal(); }
+void TPrincipale::AproposClick(QObject*) {
+    // A click can reach the window before the box it makes after its first frame.
+    CreateAboutBox();
+    AboutBox->ShowModal();
+}

@@ -6,6 +6,7 @@
 #include "dialogue.h"
 #include "platform/application.h"
 #include "platform/exitprocs.h"
+#include "platform/firstframe.h"
 #include "platform/fontsubstitutes.h"
 #include "version.h"
 
@@ -23,7 +24,8 @@ int RunTernavel(int& argc, char** argv, const std::function<int()>& loop) {
 
     Application->SetTitle(QStringLiteral("Ternavel"));
     Application->CreateForm(Principale);
-    Application->CreateForm(AboutBox);
+    // Nothing in the main window's first frame needs the hidden About box.
+    CallAfterFirstFrame(Principale, &CreateAboutBox);
     const int result = loop();
 
     // The units' exit procedures, while the class library still stands.

@@ -35,6 +35,7 @@ private slots:
         Principale->show();
         Principale->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Principale));
+        QTRY_VERIFY(AboutBox);
     }
 
     void init() {

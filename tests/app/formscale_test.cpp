@@ -67,8 +67,9 @@ class TestFormScale : public QObject {
 private slots:
     void initTestCase() {
         Principale->show();
-        AboutBox->show();
         QVERIFY(QTest::qWaitForWindowExposed(Principale));
+        QTRY_VERIFY(AboutBox);
+        AboutBox->show();
         QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
     }
 

@@ -114,6 +114,8 @@ private slots:
     void initTestCase() {
         Principale->show();
         QVERIFY(QTest::qWaitForWindowActive(Principale));
+        // Made, hidden, once the main window's first frame is out.
+        QTRY_VERIFY(AboutBox);
     }
 
     void init() {
