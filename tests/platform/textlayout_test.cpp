@@ -13,9 +13,9 @@
 
 namespace {
 
-QFont Font(const char* family, bool italic = false) {
+QFont Font(const char* family, bool italic = false, int pixelSize = 13) {
     QFont font(family);
-    font.setPixelSize(13);
+    font.setPixelSize(pixelSize);
     font.setItalic(italic);
     return font;
 }
@@ -65,15 +65,17 @@ struct ShapingCase {
     const char* family;
     bool italic;
     const char* text;  // one paragraph, words apart by single spaces
+    int pixelSize = 13;
 };
 void PrintTo(const ShapingCase& c, std::ostream* os) { *os << c.name; }
 
 class ShapedOnce : public testing::TestWithParam<ShapingCase> {};
 
 // Kerned pairs, overhanging last letters, ligatures and marks across the
-// word boundaries that a line may end on.
+// word boundaries that a line may end on, and a fallback face taller than
+// the face of a line without it.
 TEST_P(ShapedOnce, BreaksAndDrawsAsEachLineShapedAlone) {
-    const QFont font = Font(GetParam().family, GetParam().italic);
+    const QFont font = Font(GetParam().family, GetParam().italic, GetParam().pixelSize);
     const QString text = QString::fromUtf8(GetParam().text);
     const int full = AloneWidth(font, text);
     for (int width = 1; width <= full + 1; width += 3) {
@@ -108,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapingCase{"CombiningMarks", "DejaVu Sans", false, "e\xCC\x81t\xC3\xA9 n\xCC\x83 a\xCC\x8A x"},
                     ShapingCase{"Accents", "DejaVu Sans", false, "Tapez l'ancien numéro à huit chiffres"},
                     ShapingCase{"FallbackFont", "Liberation Serif", false, "a â bâ âc d"},
+                    ShapingCase{"TallerFallbackFont", "Liberation Serif", false, "ab c \xE2\x8C\x98" "d e f\xE2\x8C\x98 g", 40},
                     ShapingCase{"Tabs", "DejaVu Sans", false, "a\tb c\td e\t\tf"},
                     ShapingCase{"RightToLeft", "DejaVu Sans", false, "abc \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D def gh"}),
     RowName());
