@@ -69,10 +69,15 @@ void TForm::UpdateWindowFlags() {
     setWindowFlags(flags);
 }
 
-void TForm::PlaceOnFirstShow() {
-    if (shownBefore_) return;
-    shownBefore_ = true;
-    if (activeControl_) activeControl_->setFocus(Qt::ActiveWindowFocusReason);
+void TForm::setVisible(bool visible) {
+    if (visible && !placed_) PlaceOnScreen();
+    QWidget::setVisible(visible);
+}
+
+// Before Qt makes the native window: a window placed after that has Qt ask
+// the window system for its frame, a wait on the server each time.
+void TForm::PlaceOnScreen() {
+    placed_ = true;
     if (position_ != poScreenCenter) return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -88,7 +93,8 @@ void TForm::PlaceOnFirstShow() {
 }
 
 void TForm::showEvent(QShowEvent* event) {
-    PlaceOnFirstShow();
+    if (!shownBefore_ && activeControl_) activeControl_->setFocus(Qt::ActiveWindowFocusReason);
+    shownBefore_ = true;
     QWidget::showEvent(event);
 }
 
@@ -96,7 +102,7 @@ int TForm::ShowModal() {
     modalResult_ = mrNone;
     setWindowModality(Qt::ApplicationModal);
     BelongToMainForm();
-    show();  // placed on its first showing by showEvent
+    show();  // placed on its first showing
     activateWindow();
     if (activeControl_) activeControl_->setFocus(Qt::ActiveWindowFocusReason);
     if (modalHook) modalHook(*this);

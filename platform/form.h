@@ -59,6 +59,8 @@ public:
     // Shows the form and waits until it closes; the main window takes no input
     // meanwhile. Returns the modal result (mrCancel when closed otherwise).
     int ShowModal();
+    // Placed where Position says on its first showing.
+    void setVisible(bool visible) override;
     TModalResult ModalResult() const { return modalResult_; }
     // A result other than mrNone closes a modal form.
     void SetModalResult(TModalResult result);
@@ -78,7 +80,7 @@ protected:
 private:
     void SetClientSize(const QSize& size);
     void UpdateWindowFlags();
-    void PlaceOnFirstShow();
+    void PlaceOnScreen();
     void BelongToMainForm();
 
     TScaling scaling_;
@@ -88,6 +90,7 @@ private:
     QWidget* activeControl_ = nullptr;
     TModalResult modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;
+    bool placed_ = false;
     bool shownBefore_ = false;
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)

@@ -1,6 +1,7 @@
 #include "frameextents.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <array>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <span>
 #include <thread>
+#include <qpa/qplatformnativeinterface.h>
 #include <xcb/xcb.h>
 
 #include "xcbreply.h"
@@ -59,6 +61,13 @@ bool OffersFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_ato
     return false;
 }
 
+// The root window of the screen the window shows on, without making the
+// window's own native window.
+xcb_window_t RootOf(QWidget& window) {
+    void* root = QGuiApplication::platformNativeInterface()->nativeResourceForScreen("rootwindow", window.screen());
+    return static_cast<xcb_window_t>(reinterpret_cast<quintptr>(root));
+}
+
 }  // namespace
 
 QMargins FrameExtents(QWidget& window) {
@@ -66,21 +75,19 @@ QMargins FrameExtents(QWidget& window) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) return {};
     xcb_connection_t* connection = x11->connection();
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    // A round trip each would add up at start-up: the tree and the atoms
-    // are asked for together.
-    const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(connection, id);
+    const xcb_window_t root = RootOf(window);
+    if (!root) return {};
     const auto [check, supported, request, extents] = Atoms<4>(
         connection, {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
-    const TXcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, treeCookie, nullptr));
-    if (!tree || !OffersFrameExtents(connection, tree->root, check, supported, request)) return {};
+    if (!OffersFrameExtents(connection, root, check, supported, request)) return {};
 
+    const auto id = static_cast<xcb_window_t>(window.winId());
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
     message.type = request;
-    xcb_send_event(connection, 0, tree->root,
+    xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);

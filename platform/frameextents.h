@@ -8,5 +8,6 @@
 
 class QWidget;
 
-// Makes window's native window if it has none yet.
+// Makes window's native window only where a window manager offers the
+// request, so that elsewhere the window can still be placed before Qt makes it.
 QMargins FrameExtents(QWidget& window);
