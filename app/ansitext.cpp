@@ -20,11 +20,10 @@ std::string AnsiFromQString(const QString& text) {
 }
 
 QString QStringFromAnsi(std::string_view bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const char byte : bytes) {
-        const char32_t codePoint = renumber::FromCp1252(byte);
-        text.append(QChar::fromUcs4(codePoint));
-    }
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    // The code page lies wholly in UTF-16's first plane: a unit a byte, written
+    // in place, as this runs on every keystroke.
+    QChar* unit = text.data();
+    for (const char byte : bytes) *unit++ = QChar(static_cast<char16_t>(renumber::FromCp1252(byte)));
     return text;
 }

@@ -24,19 +24,23 @@ QString InternationalNumber(const TPrincipale& form) {
 
 using TNumber = QString (*)(const TPrincipale&);
 
-// Sets an item's state as the window's context menu opens, the one place an
-// item without a shortcut shows it: worked out at each key, it would cost a
-// second conversion.
-class TStateOnMenu : public QObject {
+// Works an item's state out where it shows: as the window's context menu
+// opens and, for an item with a shortcut, as a key no control took reaches the
+// window, just before Qt looks for the shortcut. Worked out at each key, it
+// would cost every keystroke, and a second conversion for the international
+// form.
+class TStateWhenAsked : public QObject {
 public:
-    TStateOnMenu(TPrincipale& form, QAction* copy, TNumber number)
+    TStateWhenAsked(TPrincipale& form, QAction* copy, TNumber number)
         : QObject(copy), form_(form), copy_(copy), number_(number) {
         form.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::ContextMenu) copy_->setEnabled(!number_(form_).isEmpty());
+        if (event->type() == QEvent::ContextMenu ||
+            (event->type() == QEvent::ShortcutOverride && !copy_->shortcut().isEmpty()))
+            copy_->setEnabled(!number_(form_).isEmpty());
         return false;
     }
 
@@ -62,10 +66,8 @@ void OfferNumberCopy(TPrincipale& form) {
     QAction* shown = AddCopy(form, QStringLiteral("Copier le nouveau numéro"), &ShownNumber);
     shown->setShortcuts(QKeySequence::Copy);
     shown->setShortcutVisibleInContextMenu(true);
-    // The shortcut acts between menus: this item follows every new result.
-    QObject::connect(form.Nouveau, &QLineEdit::textChanged, shown,
-                     [&form, shown] { shown->setEnabled(!ShownNumber(form).isEmpty()); });
+    new TStateWhenAsked(form, shown, &ShownNumber);
     QAction* international = AddCopy(form, QStringLiteral("Copier au format international"), &InternationalNumber);
-    new TStateOnMenu(form, international, &InternationalNumber);
+    new TStateWhenAsked(form, international, &InternationalNumber);
     form.setContextMenuPolicy(Qt::ActionsContextMenu);
 }

@@ -16,6 +16,20 @@ namespace {
 constexpr int kNarrowestStretch = 80;
 constexpr int kStretchStep = 5;
 constexpr int kInnerMargin = 2;  // Qt's, between the contents and the text
+
+// QKeyEvent::matches asks the platform theme for its key list at every call,
+// which is every keystroke here; that list does not change while the program
+// runs. As there, the keypad and group switch modifiers make no difference.
+bool IsCopyKey(const QKeyEvent& key) {
+    static const QList<QKeyCombination> copyKeys = [] {
+        QList<QKeyCombination> keys;
+        for (const QKeySequence& binding : QKeySequence::keyBindings(QKeySequence::Copy))
+            if (binding.count() == 1) keys << binding[0];
+        return keys;
+    }();
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    return copyKeys.contains(QKeyCombination(modifiers, Qt::Key(key.key())));
+}
 }  // namespace
 
 void TEdit::SetText(const QString& text) {
@@ -63,7 +77,7 @@ void TEdit::SetAutoSize(bool autoSize) {
 bool TEdit::event(QEvent* event) {
     // Qt's edit box claims the copy keys even with nothing to copy.
     if (event->type() == QEvent::ShortcutOverride && !hasSelectedText() &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        IsCopyKey(*static_cast<QKeyEvent*>(event))) {
         event->ignore();
         return true;
     }

@@ -2,7 +2,10 @@
 // interfaces: roles, names, and the events that tell of a new result.
 #include <QAccessible>
 #include <QRadioButton>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include "app/about.h"
 #include "app/dialogue.h"
@@ -86,19 +89,27 @@ private slots:
     // Nouveau is disabled, so the result reaches the box being typed into.
     void aNewResultIsAnnouncedOnTheFocusedBox_data() {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("listeningLater");  // assistive technology starts after the result shows
         QTest::addColumn<QString>("announced");
-        QTest::newRow("a number") << "45 67 89 01" << QStringLiteral("Nouveau numéro : 05 45 67 89 01");
-        QTest::newRow("the message") << "99" << QStringLiteral("Nouveau numéro : Le numéro n'est pas reconnu !");
+        const QString number = QStringLiteral("Nouveau numéro : 05 45 67 89 01");
+        QTest::newRow("a number") << "45 67 89 01" << false << number;
+        QTest::newRow("the message")
+            << "99" << false << QStringLiteral("Nouveau numéro : Le numéro n'est pas reconnu !");
+        QTest::newRow("a number shown before anyone listened") << "45 67 89 01" << true << number;
     }
     void aNewResultIsAnnouncedOnTheFocusedBox() {
         QFETCH(QString, typed);
+        QFETCH(bool, listeningLater);
         QFETCH(QString, announced);
         QVERIFY2(QAccessible::isActive(), "no accessibility bus");
+        QPlatformAccessibility* bridge = QGuiApplicationPrivate::platformIntegration()->accessibility();
 
         QAccessible::installUpdateHandler(&RecordDescriptionChange);
         watched = Principale->Ancien;
         descriptions.clear();
+        if (listeningLater) bridge->setActive(false);
         Principale->Ancien->insert(typed);
+        if (listeningLater) bridge->setActive(true);
         QAccessible::installUpdateHandler(nullptr);
 
         QCOMPARE(descriptions, QStringList{announced});

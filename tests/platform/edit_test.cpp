@@ -1,5 +1,6 @@
 // Edit boxes show the text the program sets from its start, condensed when it
-// is a little too wide.
+// is a little too wide, and leave the copy keys to the window while there is
+// nothing to copy.
 #include <QtTest>
 
 #include "platform/edit.h"
@@ -15,6 +16,14 @@ QString TextAsWideAs(const QLineEdit& box, double times) {
     QString text;
     while (QFontMetrics(box.font()).horizontalAdvance(text) < times * box.width()) text += counting[text.size()];
     return text;
+}
+
+// Whether the box keeps the key for itself when the window's shortcuts ask.
+bool Claims(TEdit& box, QKeyCombination key) {
+    QKeyEvent override(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers());
+    override.setAccepted(false);
+    QCoreApplication::sendEvent(&box, &override);
+    return override.isAccepted();
 }
 
 }  // namespace
@@ -83,6 +92,31 @@ private slots:
             stretches << afterShort;
         }
         QVERIFY(stretches.contains(QFont::AnyStretch) && stretches.size() > 1);
+    }
+
+    void copyKeysAreTheWindowsWithNothingSelected_data() {
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<Qt::KeyboardModifiers>("extra");  // ones that make no difference to a key
+        QTest::newRow("nothing selected") << false << Qt::KeyboardModifiers();
+        QTest::newRow("nothing selected, from the keypad") << false << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("nothing selected, another group")
+            << false << Qt::KeyboardModifiers(Qt::GroupSwitchModifier);
+        QTest::newRow("text selected") << true << Qt::KeyboardModifiers();
+    }
+    void copyKeysAreTheWindowsWithNothingSelected() {
+        QFETCH(bool, selected);
+        QFETCH(Qt::KeyboardModifiers, extra);
+        TEdit box(nullptr);
+        box.setText(QStringLiteral("45 67 89 01"));
+        if (selected) box.selectAll();
+        const QList<QKeySequence> copyKeys = QKeySequence::keyBindings(QKeySequence::Copy);
+        QVERIFY(copyKeys.size() > 1);
+        for (const QKeySequence& copy : copyKeys)
+            QVERIFY2(Claims(box, copy[0].keyboardModifiers() | extra | copy[0].key()) == selected,
+                     qPrintable(copy.toString()));
+        // The other keys the box takes stay its own.
+        QVERIFY(Claims(box, Qt::ControlModifier | Qt::Key_V));
+        QVERIFY(Claims(box, Qt::NoModifier | Qt::Key_Backspace));
     }
 };
 
