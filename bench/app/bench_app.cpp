@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QWidget>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +24,7 @@
 #include "app/program.h"
 #include "firstpaint.h"
 #include "support/childprocess.h"
+#include "support/median.h"
 #include "support/xvfbserver.h"
 
 namespace {
@@ -34,12 +34,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kStartRuns = 31;
 constexpr int kKeyRounds = 10;
 constexpr int kKeysPerRound = 2000;
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 double Mean(const std::vector<double>& values) {
     double sum = 0;

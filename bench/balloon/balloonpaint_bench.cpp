@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "support/childbench.h"
 #include "support/formhints.h"
 #include "support/malloccounter.h"
+#include "support/median.h"
 
 namespace {
 
@@ -57,12 +57,6 @@ int RunChild(int& argc, char** argv, const std::string& name) {
         RunChildBenchmark(argc, argv);
         return 0;
     });
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void PrintRatio(const TEnvironment& env, const std::string& family, const char* platform, const char* suffix) {

@@ -27,6 +27,7 @@
 #include "platform/hintwindow.h"
 #include "support/childbench.h"
 #include "support/formhints.h"
+#include "support/median.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ const std::string kTranslucent = "BM_BalloonHintShownTranslucent";
 const std::string kQt = "BM_QtToolTipShown";
 // Eight showings of each of the five hints.
 constexpr int kShowings = 40;
+constexpr int kPairs = 5;
 
 // Times one showing per iteration, the hint of the next control each time;
 // hide puts the hint away again, untimed.
@@ -116,12 +118,19 @@ int RunChild(int& argc, char** argv, const std::string& name) {
     });
 }
 
+// Pairs of children one after the other, so that a burst of load on a shared
+// machine falls on one pair rather than on one side of the comparison.
 void PrintRatio(const TEnvironment& env, const std::string& family, const char* platform, const char* suffix) {
-    const double balloon = RunInChild(family, env).ns;
-    const double qt = RunInChild(kQt, env).ns;
-    std::printf("hint shown, %s, mean showing (median of the child's runs of %d): balloon %.1f us, Qt tooltip %.1f us\n",
-                platform, kShowings, balloon / 1000, qt / 1000);
-    std::printf("hint shown ratio over Qt tooltip%s: %.2f\n", suffix, balloon / qt);
+    std::vector<double> balloon, qt, ratios;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        balloon.push_back(RunInChild(family, env).ns);
+        qt.push_back(RunInChild(kQt, env).ns);
+        ratios.push_back(balloon.back() / qt.back());
+    }
+    std::printf("hint shown, %s, mean showing (median of the child's runs of %d, median of %d pairs of children): "
+                "balloon %.1f us, Qt tooltip %.1f us\n",
+                platform, kShowings, kPairs, Median(balloon) / 1000, Median(qt) / 1000);
+    std::printf("hint shown ratio over Qt tooltip%s: %.2f\n", suffix, Median(ratios));
 }
 
 }  // namespace
