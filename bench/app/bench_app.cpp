@@ -179,9 +179,24 @@ void MeasureKeystrokes() {
     QApplication::quit();
 }
 
-void PrintRatio(const char* what, double program, double yardstick) {
-    std::printf("%s: %.2f\n", what, program / yardstick);
+// The median of the ratios of runs taken side by side, so that a burst of load
+// on the shared machine moves a few pairs rather than one side.
+double PairedRatio(const std::vector<double>& program, const std::vector<double>& yardstick) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < program.size() && i < yardstick.size(); ++i) ratios.push_back(program[i] / yardstick[i]);
+    return Median(ratios);
 }
+
+// A median for each round of keys.
+std::vector<double> RoundMedians(const std::vector<double>& ns) {
+    std::vector<double> medians;
+    for (std::size_t at = 0; at + kKeysPerRound <= ns.size(); at += kKeysPerRound)
+        medians.push_back(Median({ns.begin() + static_cast<std::ptrdiff_t>(at),
+                                  ns.begin() + static_cast<std::ptrdiff_t>(at + kKeysPerRound)}));
+    return medians;
+}
+
+void PrintRatio(const char* what, double ratio) { std::printf("%s: %.2f\n", what, ratio); }
 
 struct TStartUp {
     TProbeFigures ternavel;
@@ -231,9 +246,9 @@ int main(int argc, char** argv) {
                 ternavelKeyNs.size(), Median(ternavelKeyNs), Mean(ternavelKeyNs), Median(bareKeyNs),
                 Mean(bareKeyNs));
 
-    PrintRatio("keystroke ratio over bare line edits", Median(ternavelKeyNs), Median(bareKeyNs));
-    PrintRatio("start-up ratio over minimal Qt", Median(offscreen.ternavel.startMs), Median(offscreen.minimal.startMs));
-    PrintRatio("start-up ratio over minimal Qt under X11", Median(x11.ternavel.startMs), Median(x11.minimal.startMs));
-    PrintRatio("peak memory ratio over minimal Qt", Median(offscreen.ternavel.peakKb), Median(offscreen.minimal.peakKb));
+    PrintRatio("keystroke ratio over bare line edits", PairedRatio(RoundMedians(ternavelKeyNs), RoundMedians(bareKeyNs)));
+    PrintRatio("start-up ratio over minimal Qt", PairedRatio(offscreen.ternavel.startMs, offscreen.minimal.startMs));
+    PrintRatio("start-up ratio over minimal Qt under X11", PairedRatio(x11.ternavel.startMs, x11.minimal.startMs));
+    PrintRatio("peak memory ratio over minimal Qt", PairedRatio(offscreen.ternavel.peakKb, offscreen.minimal.peakKb));
     return 0;
 }
