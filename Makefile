@@ -1,7 +1,7 @@
 # `make run` and `make test` do the whole set-up on a fresh Debian machine:
 # install the missing packages, configure, build. A second run does nothing more.
 
-PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-14-dev \
+PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-dev \
             qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev \
             libgtest-dev libgmock-dev libbenchmark-dev libphonenumber-dev libprotobuf-dev \
             xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox dbus at-spi2-core xclip \
@@ -27,8 +27,8 @@ define install-missing
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	    echo "Installing: $$missing"; \
-	    $(SUDO) apt-get update -qq && \
-	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	    $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && \
+	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $$missing; \
 	fi
 endef
 
