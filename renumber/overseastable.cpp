@@ -1,11 +1,13 @@
 #include "overseastable.h"
 
+#include <algorithm>
 #include <array>
 
 namespace renumber {
 namespace {
 
-constexpr std::array<OverseasPrefix, 15> kOverseas = {{
+// A block stands before any wider one that holds it, for the first match wins.
+constexpr std::array<OverseasPrefix, 33> kOverseas = {{
     {"0262", "262", 1},  // Réunion
     {"0263", "262", 1},
     {"0692", "262", 1},
@@ -21,6 +23,26 @@ constexpr std::array<OverseasPrefix, 15> kOverseas = {{
     {"0696", "596", 1},
     {"0697", "596", 1},
     {"0508", "508", 4},  // Saint-Pierre-et-Miquelon: six digits after the code
+    // The 0976 numbers of the overseas departments, in blocks of their own,
+    // and the rest of 0976 for Guyane.
+    {"09760", "590", 1},
+    {"09761", "590", 1},
+    {"097622", "262", 1},
+    {"097627", "262", 1},
+    {"097630", "262", 1},
+    {"097631", "262", 1},
+    {"097632", "262", 1},
+    {"097633", "262", 1},
+    {"097637", "262", 1},
+    {"09769", "262", 1},
+    {"09766", "596", 1},
+    {"097670", "596", 1},
+    {"097671", "596", 1},
+    {"097672", "596", 1},
+    {"097673", "596", 1},
+    {"097676", "596", 1},
+    {"097677", "596", 1},
+    {"0976", "594", 1},
 }};
 
 constexpr std::size_t kNationalLength = 10;
@@ -39,13 +61,17 @@ const OverseasPrefix* LookupOverseasPrefix(std::string_view national) {
 }
 
 NumberText OverseasNational(const NumberText& international) {
-    for (const OverseasPrefix& row : OverseasPrefixes()) {
-        if (!international.StartsWith(row.countryCode)) continue;
-        const NumberText national = NumberText(row.national.substr(0, row.dropped)) +
-                                    international.View().substr(row.countryCode.size());
-        if (national.Length() == kNationalLength && national.StartsWith(row.national)) return national;
-    }
-    return {};
+    const auto rows = OverseasPrefixes();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const OverseasPrefix& prefix) {
+        return international.StartsWith(prefix.countryCode);
+    });
+    if (row == rows.end()) return {};
+    const NumberText national =
+        NumberText(row->national.substr(0, row->dropped)) + international.View().substr(row->countryCode.size());
+    // A national number dialled under another code is another number.
+    const OverseasPrefix* dialled = LookupOverseasPrefix(national.View());
+    if (dialled == nullptr || dialled->countryCode != row->countryCode) return {};
+    return national;
 }
 
 }  // namespace renumber
