@@ -52,4 +52,17 @@ INSTANTIATE_TEST_SUITE_P(Csv, StoredValues, testing::Values(
     StoredRow{"ZeroZeroFittingNoCode", "--csv 1 --format e164", "001000\n", "001000\n", 1,
               "\u00ab 001000 \u00bb non converti"}), RowName{});
 
+INSTANTIATE_TEST_SUITE_P(LinesInAForm, StoredValues, testing::Values(
+    StoredRow{"SentenceKeptWhole", "--format national", "Bonjour, voici le numero du standard\n",
+              "Bonjour, voici le numero du standard\n", 0, ""},
+    StoredRow{"SentenceWithANumberKeptWhole", "--format e164", "Bonjour, appelez le 45 67 89 01 demain\n",
+              "Bonjour, appelez le 45 67 89 01 demain\n", 1, "autre chose que des chiffres"},
+    StoredRow{"ForeignLeftAndNumbersAroundConverted", "--format e164 --origin ile-de-france",
+              "45 67 89 01\n+49 1234 56789\n0976 01 23 45\n", "+33145678901\n+49 1234 56789\n+590976012345\n", 0,
+              "ligne 2 : \u00ab +49 1234 56789 \u00bb non converti : num\u00e9ro \u00e9tranger"},
+    StoredRow{"CountryCodeOfThreeDigitsLeft", "--format international", "19 352 26 12 34\n", "19 352 26 12 34\n", 1,
+              "num\u00e9ro non reconnu"},
+    StoredRow{"NumberWithATailLeftWhole", "--format national", "45 67 89 01 45 67 89 01 23\n",
+              "45 67 89 01 45 67 89 01 23\n", 1, "plus de 23 caract\u00e8res"}), RowName{});
+
 }  // namespace
