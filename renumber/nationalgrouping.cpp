@@ -14,7 +14,7 @@ struct Convention {
 // France and the overseas codes write their numbers in pairs after the zone,
 // the North American plan in 3, 3 and 4.
 constexpr std::array<Convention, 10> kConventions = {{
-    {"1", "334"},
+    {"1", "334 34"},  // seven digits for the 310 numbers of Canada
     {"262", "3222"},  // Réunion, Mayotte
     {"33", "12222"},
     {"508", "222 3222"},  // Saint-Pierre-et-Miquelon: six digits, nine for 80 numbers
@@ -23,7 +23,7 @@ constexpr std::array<Convention, 10> kConventions = {{
     {"596", "3222"},      // Martinique
     {"681", "222 3222"},  // Wallis-et-Futuna
     {"687", "222"},       // Nouvelle-Calédonie
-    {"689", "222 2222"},  // Polynésie française
+    {"689", "222 2222 3222"},  // Polynésie française
 }};
 
 std::size_t DigitsOf(std::string_view sizes) {
