@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace renumber {
 namespace {
@@ -29,15 +30,33 @@ static_assert(std::is_sorted(kCountryCodes.begin(), kCountryCodes.end()));
 
 constexpr std::size_t kLongestCode = 3;
 
+// The length of the code that begins each three digits, 0 for none: found
+// at once, as no code begins another.
+constexpr std::array<std::uint8_t, 1000> kCodeLengths = [] {
+    std::array<std::uint8_t, 1000> lengths{};
+    for (std::string_view code : kCountryCodes) {
+        std::size_t first = 0;
+        for (char digit : code) first = first * 10 + static_cast<std::size_t>(digit - '0');
+        std::size_t count = 1;
+        for (std::size_t i = code.size(); i < kLongestCode; ++i) first *= 10, count *= 10;
+        for (std::size_t i = 0; i < count; ++i) lengths[first + i] = static_cast<std::uint8_t>(code.size());
+    }
+    return lengths;
+}();
+
 }  // namespace
 
 std::span<const std::string_view> CountryCodes() { return kCountryCodes; }
 
 std::size_t CountryCodeLength(std::string_view digits) {
-    for (std::size_t length = 1; length <= kLongestCode && length <= digits.size(); ++length)
-        if (std::binary_search(kCountryCodes.begin(), kCountryCodes.end(), digits.substr(0, length)))
-            return length;
-    return 0;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < kLongestCode; ++i) {
+        const unsigned digit = i < digits.size() ? static_cast<unsigned char>(digits[i]) - unsigned{'0'} : 0;
+        if (digit > 9) return 0;
+        first = first * 10 + digit;
+    }
+    const std::size_t length = kCodeLengths[first];
+    return length <= digits.size() ? length : 0;
 }
 
 }  // namespace renumber

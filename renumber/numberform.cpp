@@ -1,5 +1,7 @@
 #include "numberform.h"
 
+#include <algorithm>
+
 #include "countrycodes.h"
 #include "groupnumber.h"
 #include "nationalgrouping.h"
@@ -25,31 +27,38 @@ Dialled DialledFromAbroad(const NewNumber& number) {
     return {"33", digits.substr(1)};
 }
 
-// The country code, then the national significant number in the groups of
-// its code's convention, or in one block where none is known.
-FormattedNumber Grouped(const Dialled& dialled, char separator) {
-    FormattedNumber grouped(dialled.countryCode);
-    grouped.Append(separator);
-    const std::string_view sizes = GroupingFor(dialled.countryCode, dialled.significant.size()).sizes;
-    if (sizes.empty()) return grouped.Append(dialled.significant);
-    std::string_view rest = dialled.significant;
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        if (i > 0) grouped.Append(separator);
-        const std::size_t size = static_cast<std::size_t>(sizes[i] - '0');
-        grouped.Append(rest.substr(0, size));
-        rest.remove_prefix(size);
-    }
-    return grouped;
+// The head, the country code, then the national significant number in the
+// groups of its code's convention, or in one block where none is known;
+// written in one pass. Digits no number text could hold have no form.
+FormattedNumber Grouped(std::string_view head, const Dialled& dialled, char separator) {
+    const std::string_view code = dialled.countryCode;
+    const std::string_view significant = dialled.significant;
+    const std::string_view sizes = GroupingFor(code, significant.size()).sizes;
+    const std::size_t groups = sizes.empty() ? 1 : sizes.size();
+    const std::size_t length = head.size() + code.size() + groups + significant.size();
+    if (length > FormattedNumber::capacity) return {};
+    return FormattedNumber::Written(length, [&](char* out) {
+        out = std::copy(head.begin(), head.end(), out);
+        out = std::copy(code.begin(), code.end(), out);
+        const char* next = significant.data();
+        for (std::size_t i = 0; i < groups; ++i) {
+            *out++ = separator;
+            const std::size_t size = sizes.empty() ? significant.size() : static_cast<std::size_t>(sizes[i] - '0');
+            out = std::copy_n(next, size, out);
+            next += size;
+        }
+    });
 }
 
 FormattedNumber E164(const Dialled& dialled) {
+    if (1 + dialled.countryCode.size() + dialled.significant.size() > FormattedNumber::capacity) return {};
     return FormattedNumber("+").Append(dialled.countryCode).Append(dialled.significant);
 }
 
 // As dialled from France: an international number after 00.
 FormattedNumber National(const NewNumber& number, const Dialled& dialled) {
     if (number.kind == NumberKind::nkNational) return GroupNumber(number.digits, ' ');
-    return FormattedNumber("00 ") + Grouped(dialled, ' ');
+    return Grouped("00 ", dialled, ' ');
 }
 
 }  // namespace
@@ -60,8 +69,8 @@ FormattedNumber FormatNewNumber(const NewNumber& number, NumberForm form) {
     switch (form) {
         case NumberForm::nfNational: return National(number, dialled);
         case NumberForm::nfE164: return E164(dialled);
-        case NumberForm::nfInternational: return FormattedNumber("+") + Grouped(dialled, ' ');
-        case NumberForm::nfTel: return FormattedNumber("tel:+") + Grouped(dialled, '-');
+        case NumberForm::nfInternational: return Grouped("+", dialled, ' ');
+        case NumberForm::nfTel: return Grouped("tel:+", dialled, '-');
     }
     return {};
 }

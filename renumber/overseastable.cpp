@@ -47,6 +47,23 @@ constexpr std::array<OverseasPrefix, 33> kOverseas = {{
 
 constexpr std::size_t kNationalLength = 10;
 
+// The two digits after the 0 that some row begins with: most numbers begin
+// with none of them and need no scan.
+constexpr std::array<bool, 100> kBeginnings = [] {
+    std::array<bool, 100> beginnings{};
+    for (const OverseasPrefix& row : kOverseas)
+        beginnings[static_cast<std::size_t>((row.national[1] - '0') * 10 + (row.national[2] - '0'))] = true;
+    return beginnings;
+}();
+
+// A character at a time: the prefixes are short, and most differ at once.
+bool Begins(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (text[i] != prefix[i]) return false;
+    return true;
+}
+
 }  // namespace
 
 std::span<const OverseasPrefix> OverseasPrefixes() {
@@ -55,15 +72,18 @@ std::span<const OverseasPrefix> OverseasPrefixes() {
 
 const OverseasPrefix* LookupOverseasPrefix(std::string_view national) {
     if (national.size() != kNationalLength) return nullptr;
+    const unsigned second = static_cast<unsigned char>(national[1]) - unsigned{'0'};
+    const unsigned third = static_cast<unsigned char>(national[2]) - unsigned{'0'};
+    if (second > 9 || third > 9 || !kBeginnings[second * 10 + third]) return nullptr;
     for (const OverseasPrefix& row : OverseasPrefixes())
-        if (national.starts_with(row.national)) return &row;
+        if (Begins(national, row.national)) return &row;
     return nullptr;
 }
 
 NumberText OverseasNational(const NumberText& international) {
     const auto rows = OverseasPrefixes();
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const OverseasPrefix& prefix) {
-        return international.StartsWith(prefix.countryCode);
+        return Begins(international.View(), prefix.countryCode);
     });
     if (row == rows.end()) return {};
     const NumberText national =

@@ -144,5 +144,12 @@ TEST(NewNumber, TheOldInternationalAccessIsTold) {
     EXPECT_FALSE(ReadNewNumber("45 67 89 01", kIleDeFrance).oldAccess);
 }
 
+// Digits that ReadNewNumber would never give still get no form that cuts them.
+TEST(FormatNewNumber, GivesNoFormToDigitsPastANumberText) {
+    const NewNumber made{NumberKind::nkInternational, NumberText("49123456789012345678901"), false};
+    for (NumberForm form : {NumberForm::nfNational, NumberForm::nfE164, NumberForm::nfInternational, NumberForm::nfTel})
+        EXPECT_EQ(FormatNewNumber(made, form), "") << int(form);
+}
+
 }  // namespace
 }  // namespace renumber

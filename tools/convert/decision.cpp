@@ -11,7 +11,10 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsNumberCharacter(char c) {
-    return IsDigit(c) || std::string_view(" .-()/+").find(c) != std::string_view::npos;
+    switch (c) {
+        case ' ': case '.': case '-': case '(': case ')': case '/': case '+': return true;
+        default: return IsDigit(c);
+    }
 }
 
 // Only a French number of today's plan is written anew; anything else keeps
@@ -25,10 +28,14 @@ Reason WhyLeft(const renumber::NewNumber& number) {
 }  // namespace
 
 void StoredShape::Add(std::string_view bytes) {
+    bool digits = false;
+    bool others = false;
     for (char c : bytes) {
-        digit = digit || IsDigit(c);
-        other = other || !IsNumberCharacter(c);
+        digits |= IsDigit(c);
+        others |= !IsNumberCharacter(c);
     }
+    digit = digit || digits;
+    other = other || others;
 }
 
 Decision DecideNumber(std::string_view typed, const Conversion& conversion) {
