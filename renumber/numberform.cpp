@@ -1,70 +1,76 @@
 #include "numberform.h"
 
+#include <algorithm>
+
+#include "countrycodes.h"
 #include "groupnumber.h"
+#include "nationalgrouping.h"
 #include "overseastable.h"
 
 namespace renumber {
 namespace {
 
-// Overseas, the last six digits are read in pairs: "12 34 56", the last
-// eight characters of the grouped national number.
-constexpr std::size_t kOverseasPaired = 6;
-constexpr std::size_t kOverseasPairsText = 8;
-
-// The international prefix for the national digits, and where the digits
-// that follow the country code begin.
+// A number as dialled from abroad: its country code and the national
+// significant number after it.
 struct Dialled {
     std::string_view countryCode;
-    std::size_t subscriber;  // index in the national number
-    bool overseas;
+    std::string_view significant;
 };
 
-Dialled DialledFromAbroad(const NumberText& national) {
-    if (const OverseasPrefix* row = LookupOverseasPrefix(national.View()))
-        return {row->countryCode, row->dropped, true};
-    return {"33", 1, false};
-}
-
-FormattedNumber E164(const NewNumber& number) {
-    FormattedNumber e164("+");
-    if (number.kind == NumberKind::nkInternational) return e164.Append(number.digits.View());
-    const Dialled dialled = DialledFromAbroad(number.digits);
-    return e164.Append(dialled.countryCode).Append(number.digits.View().substr(dialled.subscriber));
-}
-
-// "+33 1 45 67 89 01": after the country code, the pairs of the national
-// number without its 0; overseas, the zone digits stand before three pairs.
-FormattedNumber Spaced(const NewNumber& number, char separator) {
-    FormattedNumber spaced("+");
+Dialled DialledFromAbroad(const NewNumber& number) {
+    const std::string_view digits = number.digits.View();
     if (number.kind == NumberKind::nkInternational) {
-        const NumberText grouped = GroupNumber(NumberText("00") + number.digits, separator);
-        const bool apart = grouped.Length() > 3 && grouped[2] == separator;
-        return spaced.Append(apart ? grouped.View().substr(3) : number.digits.View());
+        const std::size_t code = CountryCodeLength(digits);
+        return {digits.substr(0, code), digits.substr(code)};
     }
-    const NumberText& national = number.digits;
-    const NumberText pairs = GroupNumber(national, separator);  // "0d dd dd dd dd"
-    const Dialled dialled = DialledFromAbroad(national);
-    spaced.Append(dialled.countryCode).Append(separator);
-    if (!dialled.overseas) return spaced.Append(pairs.View().substr(1));
-    const std::size_t zone = national.Length() - dialled.subscriber - kOverseasPaired;
-    if (zone > 0) spaced.Append(national.View().substr(dialled.subscriber, zone)).Append(separator);
-    return spaced.Append(pairs.View().substr(pairs.Length() - kOverseasPairsText));
+    if (const OverseasPrefix* row = LookupOverseasPrefix(digits)) return {row->countryCode, digits.substr(row->dropped)};
+    return {"33", digits.substr(1)};
 }
 
-FormattedNumber National(const NewNumber& number) {
+// The head, the country code, then the national significant number in the
+// groups of its code's convention, or in one block where none is known;
+// written in one pass. Digits no number text could hold have no form.
+FormattedNumber Grouped(std::string_view head, const Dialled& dialled, char separator) {
+    const std::string_view code = dialled.countryCode;
+    const std::string_view significant = dialled.significant;
+    const std::string_view sizes = GroupingFor(code, significant.size()).sizes;
+    const std::size_t groups = sizes.empty() ? 1 : sizes.size();
+    const std::size_t length = head.size() + code.size() + groups + significant.size();
+    if (length > FormattedNumber::capacity) return {};
+    return FormattedNumber::Written(length, [&](char* out) {
+        out = std::copy(head.begin(), head.end(), out);
+        out = std::copy(code.begin(), code.end(), out);
+        const char* next = significant.data();
+        for (std::size_t i = 0; i < groups; ++i) {
+            *out++ = separator;
+            const std::size_t size = sizes.empty() ? significant.size() : static_cast<std::size_t>(sizes[i] - '0');
+            out = std::copy_n(next, size, out);
+            next += size;
+        }
+    });
+}
+
+FormattedNumber E164(const Dialled& dialled) {
+    if (1 + dialled.countryCode.size() + dialled.significant.size() > FormattedNumber::capacity) return {};
+    return FormattedNumber("+").Append(dialled.countryCode).Append(dialled.significant);
+}
+
+// As dialled from France: an international number after 00.
+FormattedNumber National(const NewNumber& number, const Dialled& dialled) {
     if (number.kind == NumberKind::nkNational) return GroupNumber(number.digits, ' ');
-    return GroupNumber(NumberText("00") + number.digits, ' ');
+    return Grouped("00 ", dialled, ' ');
 }
 
 }  // namespace
 
 FormattedNumber FormatNewNumber(const NewNumber& number, NumberForm form) {
     if (number.kind != NumberKind::nkNational && number.kind != NumberKind::nkInternational) return {};
+    const Dialled dialled = DialledFromAbroad(number);
     switch (form) {
-        case NumberForm::nfNational: return National(number);
-        case NumberForm::nfE164: return E164(number);
-        case NumberForm::nfInternational: return Spaced(number, ' ');
-        case NumberForm::nfTel: return FormattedNumber("tel:") + Spaced(number, '-');
+        case NumberForm::nfNational: return National(number, dialled);
+        case NumberForm::nfE164: return E164(dialled);
+        case NumberForm::nfInternational: return Grouped("+", dialled, ' ');
+        case NumberForm::nfTel: return Grouped("tel:+", dialled, '-');
     }
     return {};
 }

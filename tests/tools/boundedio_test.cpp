@@ -39,6 +39,19 @@ TEST(BoundedInput, AHundredMegabyteLineTakesNoMoreMemory) {
               std::string::npos) << run.err;
 }
 
+// In a form, such a line is no number: it goes through whole, as it came.
+TEST(BoundedInput, AHundredMegabyteLineInAFormComesOutWhole) {
+    SKIP_UNDER_SANITIZERS();
+    const ToolFolder folder("long-line-form");
+    const ToolRun run = folder.Shell(
+        std::string(kSmallMemory) +
+        "sevens() { head -c 100000000 /dev/zero | tr '\\0' 7; }\n"
+        "{ sevens; echo; echo 45 67 89 01; } | \"$T\" --format e164 --origin ile-de-france >\"$D/out\" 2>/dev/null\n"
+        "echo \"status $?\"\n"
+        "{ sevens; echo; echo +33145678901; } | cmp - \"$D/out\" && echo same\n");
+    EXPECT_EQ(run.out, "status 1\nsame\n") << run.err;
+}
+
 TEST(BoundedInput, EndlessNullBytesAreCountedNotKept) {
     SKIP_UNDER_SANITIZERS();
     const ToolFolder folder("null-bytes");

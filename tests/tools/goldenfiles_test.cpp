@@ -1,6 +1,7 @@
 // Stored files come out byte for byte as they went in, but for the numbers
 // they hold: line ends, folding, quoting, other properties and their
-// charsets included. Each fixture has its expected output beside it.
+// charsets included; a list of numbers in a form only ends its lines with LF.
+// Each fixture has its expected output beside it.
 #include <gtest/gtest.h>
 
 #include "namedrow.h"
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenFiles, testing::Values(
               "clients-comma.expected.csv", 0},
     GoldenRow{"CsvCommaByName", "--csv phone --delimiter , --format international", "clients-comma.csv",
               "clients-comma.expected.csv", 0},
-    GoldenRow{"Letter", "--text --origin ile-de-france", "lettre.txt", "lettre.expected.txt", 1}),
+    GoldenRow{"Letter", "--text --origin ile-de-france", "lettre.txt", "lettre.expected.txt", 1},
+    GoldenRow{"LinesInAForm", "--format international", "numeros.txt", "numeros.expected.txt", 1}),
     RowName{});
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Lines converted by several threads come out exactly as one thread writes
 // them: the same bytes, and the same report in the same order, long lines,
-// cut lines and unrecognised numbers among them.
+// cut lines and unrecognised numbers among them. In a form, a line that is no
+// French number comes out as it went in, however long.
 #include "convert/linesmode.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,44 @@ TEST(LinesMode, ThreadsWriteWhatOneThreadWrites) {
         EXPECT_GT(alone.told.size(), 100u);
         EXPECT_EQ(together.out, alone.out);
         EXPECT_EQ(together.told, alone.told);
+    }
+}
+
+struct KeptLine {
+    std::string line;
+    std::string told;  // the report's reason, "": nothing said
+};
+
+// Longer than the reader's buffer of 4096 bytes, or than a number text, or
+// neither; the reader hands a long line over in pieces.
+std::vector<KeptLine> LinesNoFormTakes() {
+    return {{std::string(10000, '7'), std::to_string(int(Reason::rsTooLong))},
+            {"Bonjour, voici le num\u00e9ro du standard" + std::string(9000, '.'), ""},
+            {std::string(6000, ' ') + "appeler le 45 67 89 01", std::to_string(int(Reason::rsNotANumber))},
+            {"45 67 89 01 45 67 89 01 23", std::to_string(int(Reason::rsTooLong))},
+            {"+49 1234 56789", std::to_string(int(Reason::rsForeign))},
+            {"t\u00e9l. 45\r67 89 01", std::to_string(int(Reason::rsNotANumber))}};
+}
+
+TEST(LinesMode, InAFormALineNotConvertedComesOutAsItWentIn) {
+    std::string input;
+    std::string expected;
+    for (const KeptLine& kept : LinesNoFormTakes()) {
+        input += kept.line + "\r\n45 67 89 01\n";
+        expected += kept.line + "\n+33145678901\n";
+    }
+    for (unsigned workers : {1u, 4u}) {
+        ModeSettings settings;
+        settings.form = renumber::NumberForm::nfE164;
+        settings.origin = renumber::kIleDeFrance;
+        const Converted converted = ConvertWith(input, settings, workers);
+        EXPECT_EQ(converted.out, expected) << workers;
+        std::vector<std::string> reasons;
+        for (const std::string& told : converted.told) reasons.push_back(told.substr(told.rfind(' ') + 1));
+        std::vector<std::string> wanted;
+        for (const KeptLine& kept : LinesNoFormTakes())
+            if (!kept.told.empty()) wanted.push_back(kept.told);
+        EXPECT_EQ(reasons, wanted) << workers;
     }
 }
 

@@ -9,23 +9,16 @@
 namespace convert {
 namespace {
 
-void WriteDisplay(const TypedLine& line, std::uint64_t number, std::uint8_t origin, Output& out,
-                  Observer& observer) {
-    const renumber::ShortText shown = renumber::ConvertForDisplay(line.Typed(), origin);
-    char* at = renumber::Utf8FromCp1252To(shown.View(), out.Room(shown.Length() * 3 + 1));
-    *at++ = '\n';
-    out.Advance(at);
-    if (shown == renumber::kUnrecognisedMessage)
-        observer.Unconverted(number, line.Raw(), Reason::rsUnrecognised);
-}
-
-void WriteForm(const TypedLine& line, std::uint64_t number, const Conversion& conversion, Output& out,
-               Observer& observer) {
-    const Decision decision = DecideNumber(line.Typed(), conversion);
+void WriteStoredLine(std::string_view bytes, std::uint64_t number, const Conversion& conversion, Output& out,
+                     Observer& observer) {
+    const Decision decision = DecideStoredNumber(bytes, conversion);
     const bool written = decision.verdict == Decision::vdRewrite || decision.verdict == Decision::vdKeep;
-    out.Write(written ? decision.text.View() : line.Raw());
+    out.Write(written ? decision.text.View() : bytes);
     out.Put('\n');
-    if (decision.verdict == Decision::vdLeave) observer.Unconverted(number, line.Raw(), decision.why);
+    if (decision.verdict != Decision::vdLeave) return;
+    TypedLine line;
+    line.Take(bytes);
+    observer.Unconverted(number, line.Raw(), decision.why);
 }
 
 }  // namespace
@@ -50,12 +43,14 @@ std::string_view WithoutLineEnd(std::string_view bytes) {
     return bytes;
 }
 
-void WriteLine(const TypedLine& line, std::uint64_t number, const ModeSettings& settings, Output& out,
-               Observer& observer) {
-    if (settings.form)
-        WriteForm(line, number, {*settings.form, settings.origin}, out, observer);
-    else
-        WriteDisplay(line, number, settings.origin, out, observer);
+void WriteDisplayLine(const TypedLine& line, std::uint64_t number, std::uint8_t origin, Output& out,
+                      Observer& observer) {
+    const renumber::ShortText shown = renumber::ConvertForDisplay(line.Typed(), origin);
+    char* at = renumber::Utf8FromCp1252To(shown.View(), out.Room(shown.Length() * 3 + 1));
+    *at++ = '\n';
+    out.Advance(at);
+    if (shown == renumber::kUnrecognisedMessage)
+        observer.Unconverted(number, line.Raw(), Reason::rsUnrecognised);
     if (line.Beyond() > 0) observer.Cut(number, line.Typed().size() + line.Beyond());
 }
 
@@ -66,8 +61,13 @@ void ConvertBlock(std::string_view block, std::uint64_t firstLine, const ModeSet
         const void* newline = std::memchr(block.data(), '\n', block.size());
         const std::size_t length =
             newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - block.data()) + 1 : block.size();
-        line.Take(WithoutLineEnd(block.substr(0, length)));
-        WriteLine(line, number, settings, out, observer);
+        const std::string_view bytes = WithoutLineEnd(block.substr(0, length));
+        if (settings.form) {
+            WriteStoredLine(bytes, number, {*settings.form, settings.origin}, out, observer);
+        } else {
+            line.Take(bytes);
+            WriteDisplayLine(line, number, settings.origin, out, observer);
+        }
         block.remove_prefix(length);
     }
 }

@@ -35,12 +35,14 @@ private:
 
 std::string_view WithoutLineEnd(std::string_view bytes);
 
-// Writes the line converted, in the form or as the window shows it, with a
-// '\n'; tells the observer of a number left unconverted and of a cut.
-void WriteLine(const TypedLine& line, std::uint64_t number, const ModeSettings& settings, Output& out,
-               Observer& observer);
+// Writes the line as the window shows it, with a '\n'; tells the observer of
+// an unrecognised number and of a cut.
+void WriteDisplayLine(const TypedLine& line, std::uint64_t number, std::uint8_t origin, Output& out,
+                      Observer& observer);
 
-// Every line of a block of whole lines, the first numbered firstLine.
+// Every line of a block of whole lines, the first numbered firstLine, as the
+// window shows it or, with a form, as a stored number: a line not converted
+// is written as it came, and the observer told why.
 void ConvertBlock(std::string_view block, std::uint64_t firstLine, const ModeSettings& settings, Output& out,
                   Observer& observer);
 

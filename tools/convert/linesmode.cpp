@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "blockpool.h"
+#include "decision.h"
 #include "lineconversion.h"
 
 namespace convert {
@@ -12,15 +13,40 @@ namespace {
 
 constexpr unsigned kMostWorkers = 4;
 
-// The pieces of a line too long for the buffer, from its first.
-void ConvertLongLine(const LinePiece& first, const ModeSettings& settings, LineReader& in, Output& out,
-                     Observer& observer) {
+// The pieces of a line too long for the buffer, from its first, as the
+// window shows it.
+void ShowLongLine(const LinePiece& first, std::uint8_t origin, LineReader& in, Output& out, Observer& observer) {
     TypedLine line;
     line.Take(first.bytes);
     line.Keep();
     for (LinePiece piece = first; !piece.last && in.NextLines(piece);)
         line.Count(piece.last ? WithoutLineEnd(piece.bytes) : piece.bytes);
-    WriteLine(line, in.Line(), settings, out, observer);
+    WriteDisplayLine(line, in.Line(), origin, out, observer);
+}
+
+// Such a line with a form: no number, so written piece by piece as it came.
+void CopyLongLine(const LinePiece& first, LineReader& in, Output& out, Observer& observer) {
+    TypedLine line;
+    line.Take(first.bytes);
+    line.Keep();
+    StoredShape shape;
+    for (LinePiece piece = first;;) {
+        const std::string_view bytes = piece.last ? WithoutLineEnd(piece.bytes) : piece.bytes;
+        out.Write(bytes);
+        shape.Add(bytes);
+        if (piece.last || !in.NextLines(piece)) break;
+    }
+    out.Put('\n');
+    const Decision decision = DecideByShape(shape);
+    if (decision.verdict == Decision::vdLeave) observer.Unconverted(in.Line(), line.Raw(), decision.why);
+}
+
+void ConvertLongLine(const LinePiece& first, const ModeSettings& settings, LineReader& in, Output& out,
+                     Observer& observer) {
+    if (settings.form)
+        CopyLongLine(first, in, out, observer);
+    else
+        ShowLongLine(first, settings.origin, in, out, observer);
 }
 
 }  // namespace

@@ -7,10 +7,11 @@ namespace convert {
 
 // Why a number was left as it stood.
 enum class Reason : std::uint8_t {
-    rsUnrecognised,  // its zone has no new prefix for the origin
+    rsUnrecognised,  // its zone has no new prefix for the origin, or it reads as no French number
     rsNoNewForm,     // neither a number of the 10-digit plan nor an international one
     rsTooLong,       // more than the 23 characters a number can have
     rsNotANumber,    // holds more than digits and separators
+    rsForeign,       // written as a foreign number: nothing to convert, no trouble
 };
 
 // One number written anew: its text before and after, and where its bytes

@@ -14,6 +14,7 @@ std::string_view Why(Reason why) {
         case Reason::rsNoNewForm: return "ni num\u00e9ro \u00e0 dix chiffres, ni num\u00e9ro international";
         case Reason::rsTooLong: return "plus de 23 caract\u00e8res";
         case Reason::rsNotANumber: return "autre chose que des chiffres et des s\u00e9parateurs";
+        case Reason::rsForeign: return "num\u00e9ro \u00e9tranger, laiss\u00e9 tel quel";
     }
     return {};
 }
@@ -46,7 +47,7 @@ void Report::Rewritten(const Rewrite& rewrite) {
 }
 
 void Report::Unconverted(std::uint64_t line, std::string_view text, Reason why) {
-    troubled_ = true;
+    troubled_ = troubled_ || why != Reason::rsForeign;
     StartLine(line);
     out_.Write(Quoted(text));
     out_.Write(" non converti : ");
