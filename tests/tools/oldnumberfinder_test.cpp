@@ -3,6 +3,10 @@
 // digits in pairs, stays as it is.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "convert/linereader.h"
 #include "convert/textmode.h"
 #include "namedrow.h"
@@ -94,6 +98,45 @@ INSTANTIATE_TEST_SUITE_P(Untouched, Sentences, testing::Values(
     SentenceRow{"ForeignCountryCode", "+44 45 67 89 01", ""},
     SentenceRow{"BareParisDigit", "page 1 45 67 89 01", ""},
     SentenceRow{"UnrecognisedStays", "Lille : 20 12 34 56", ""}), RowName{});
+
+// The table of sentences in the fixtures folder, each named for its line.
+struct FixtureSentence {
+    std::string name;
+    std::string sentence;
+    std::string converted;
+    bool expected = false;  // the sentence has its expected line
+};
+
+std::vector<FixtureSentence> ReadSentences() {
+    std::ifstream in(TERNAVEL_FIXTURES "/sentences.txt");
+    std::vector<FixtureSentence> rows;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        const bool expectation = line == "=" || line.starts_with("\u2192 ");
+        if (!expectation) {
+            rows.push_back({"Line" + std::to_string(number), line, line});
+        } else if (!rows.empty() && !rows.back().expected) {
+            if (line != "=") rows.back().converted = line.substr(std::string_view("\u2192 ").size());
+            rows.back().expected = true;
+        } else {
+            rows.push_back({"Line" + std::to_string(number) + "ExpectsNoSentence", line, line});
+        }
+    }
+    if (rows.empty()) rows.push_back({"Unreadable", "", ""});
+    return rows;
+}
+
+class SentenceTable : public testing::TestWithParam<FixtureSentence> {};
+
+TEST_P(SentenceTable, ComesOutAsWritten) {
+    const FixtureSentence& row = GetParam();
+    ASSERT_TRUE(row.expected) << row.sentence;
+    EXPECT_EQ(ConvertSentence(row.sentence), row.converted) << row.sentence;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, SentenceTable, testing::ValuesIn(ReadSentences()), RowName{});
 
 // A line longer than the buffer comes in pieces: a number cut by a piece's
 // edge is left whole rather than half taken.

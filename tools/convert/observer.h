@@ -11,6 +11,7 @@ enum class Reason : std::uint8_t {
     rsNoNewForm,     // neither a number of the 10-digit plan nor an international one
     rsTooLong,       // more than the 23 characters a number can have
     rsNotANumber,    // holds more than digits and separators
+    rsLinkMismatch,  // a tel: link and its text, which change together or not at all
 };
 
 // One number written anew: its text before and after, and where its bytes

@@ -14,6 +14,7 @@ std::string_view Why(Reason why) {
         case Reason::rsNoNewForm: return "ni num\u00e9ro \u00e0 dix chiffres, ni num\u00e9ro international";
         case Reason::rsTooLong: return "plus de 23 caract\u00e8res";
         case Reason::rsNotANumber: return "autre chose que des chiffres et des s\u00e9parateurs";
+        case Reason::rsLinkMismatch: return "lien tel: et texte du lien non concordants";
     }
     return {};
 }
