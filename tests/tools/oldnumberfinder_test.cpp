@@ -22,7 +22,38 @@ public:
     void Cut(std::uint64_t, std::uint64_t) override {}
 };
 
-std::string ConvertSentence(std::string_view sentence, std::size_t capacity = LineReader::kCapacity) {
+// What the report would say of each number.
+struct Event {
+    std::uint64_t line;
+    std::string text;
+    std::string after;  // empty: left as it is, for the reason
+    Reason why = Reason::rsUnrecognised;
+    std::uint64_t offset = 0;  // of a rewritten number
+
+    bool operator==(const Event&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Event& event) {
+    return out << event.line << " @" << event.offset << " \"" << event.text << "\" -> \"" << event.after << "\" "
+               << static_cast<int>(event.why);
+}
+
+class Recorder : public Observer {
+public:
+    void Rewritten(const Rewrite& rewrite) override {
+        events.push_back({rewrite.line, std::string(rewrite.before), std::string(rewrite.after),
+                          Reason::rsUnrecognised, rewrite.offset});
+    }
+    void Unconverted(std::uint64_t line, std::string_view text, Reason why) override {
+        events.push_back({line, std::string(text), "", why});
+    }
+    void Cut(std::uint64_t, std::uint64_t) override {}
+
+    std::vector<Event> events;
+};
+
+std::string ConvertSentence(std::string_view sentence, std::size_t capacity = LineReader::kCapacity,
+                            Observer&& observer = Silent()) {
     ModeSettings settings;
     settings.mode = InputMode::imText;
     settings.form = renumber::NumberForm::nfNational;
@@ -31,7 +62,6 @@ std::string ConvertSentence(std::string_view sentence, std::size_t capacity = Li
     {
         LineReader in(sentence, capacity);
         Output out(converted);
-        Silent observer;
         ConvertText(settings, in, out, observer);
         out.Flush();
     }
@@ -150,6 +180,41 @@ TEST(LongLines, ANumberAtAPiecesEdgeIsLeftWholeOrTakenWhole) {
         const std::string converted = ConvertSentence(line, capacity);
         EXPECT_TRUE(converted == line || converted == first || converted == second || converted == both)
             << capacity << ": " << converted;
+    }
+}
+
+// Lines are read many at once: each number is still told with its own line,
+// however the buffer groups them.
+TEST(Report, TellsEachNumberWithItsLineWhateverTheBufferHolds) {
+    const std::string text =
+        "Bonjour,\n\nappelez le 45 67 89 01\r\nou le 20 12 34 56.\n<a href=\"tel:45-67-89-01\">45 67 89 02</a>\n";
+    const std::vector<Event> expected = {
+        {3, "45 67 89 01", "01 45 67 89 01", Reason::rsUnrecognised, text.find("45 67 89 01")},
+        {4, "20 12 34 56", "", Reason::rsUnrecognised},
+        {5, "tel:45-67-89-01", "", Reason::rsLinkMismatch},
+        {5, "45 67 89 02", "", Reason::rsLinkMismatch},
+    };
+    for (const std::size_t capacity : {LineReader::kCapacity, std::size_t{48}}) {
+        Recorder recorder;
+        ConvertSentence(text, capacity, std::move(recorder));
+        EXPECT_EQ(recorder.events, expected) << capacity;
+    }
+}
+
+// Cut between pieces, a link cannot be checked whole: then neither its href
+// nor its text changes, and the prose after it is converted again.
+TEST(TelLinks, AnHrefAndItsTextChangeTogetherWhereverTheBufferCuts) {
+    const std::string text = "Standard :\n<a href=\"tel:45-67-89-01\">\n45-67-89-01\n</a> ou 45 67 89 02\n";
+    const std::string both = "Standard :\n<a href=\"tel:+33-1-45-67-89-01\">\n01 45 67 89 01\n</a> ou 01 45 67 89 02\n";
+    const std::string_view lastLine = "</a> ou 45 67 89 02\n";
+    EXPECT_EQ(ConvertSentence(text), both);
+    for (std::size_t capacity = 8; capacity < text.size(); ++capacity) {
+        const std::string converted = ConvertSentence(text, capacity);
+        const bool href = converted.find("tel:+33-1-45-67-89-01") != std::string::npos;
+        const bool linkText = converted.find("\n01 45 67 89 01\n") != std::string::npos;
+        EXPECT_EQ(href, linkText) << capacity << ": " << converted;
+        const bool afterConverted = converted.ends_with("</a> ou 01 45 67 89 02\n");
+        EXPECT_TRUE(afterConverted || capacity <= lastLine.size()) << capacity << ": " << converted;
     }
 }
 

@@ -70,6 +70,13 @@ std::optional<TelLink> FindTelLink(std::string_view text, std::size_t from) {
     return std::nullopt;
 }
 
+bool EndsInLinkTag(std::string_view text) {
+    const std::size_t open = text.rfind('<');
+    if (open == kNone || text.find('>', open) != kNone) return false;
+    const std::string_view tag = text.substr(open + 1);
+    return tag.empty() || ((tag[0] | 0x20) == 'a' && (tag.size() == 1 || IsSpace(tag[1])));
+}
+
 std::size_t LinkTextEnd(std::string_view text, std::size_t from) {
     for (std::size_t at = text.find('<', from); at != kNone; at = text.find('<', at + 1)) {
         if (!SameWithoutCase(text, at + 1, "/a")) continue;

@@ -20,6 +20,10 @@ struct TelLink {
 // The first tel: href at or after from, in any case, quoted or not.
 std::optional<TelLink> FindTelLink(std::string_view text, std::size_t from);
 
+// Whether the text ends inside the start tag of a link, "<a" or what may
+// begin it: the piece after it may hold a tel: href.
+bool EndsInLinkTag(std::string_view text);
+
 // Where the text of a link begun in an earlier piece ends: the '<' of its
 // "</a", or TelLink::kBeyond.
 std::size_t LinkTextEnd(std::string_view text, std::size_t from);

@@ -69,6 +69,8 @@ private:
             at = Link(finder, *link);
         }
         out_.Write(text_.substr(copied_));
+        // Cut inside a link's tag, the piece may have split its href.
+        linkRunsOn_ = linkRunsOn_ || (!piece.last && EndsInLinkTag(text_));
     }
 
     // The numbers that begin in text[from, to), written anew.
@@ -212,7 +214,7 @@ private:
     std::size_t copied_ = 0;
     std::uint64_t line_ = 0;  // of text_[counted_]
     std::size_t counted_ = 0;
-    // A tel: link left as it is runs on into this piece, up to its "</a".
+    // A link left as it is runs on into this piece, up to its "</a".
     bool linkRunsOn_ = false;
 };
 
