@@ -6,6 +6,7 @@
 
 #include <bit>
 
+#include "asciicase.h"
 #include "oldprefix.h"
 #include "renumber/shortstring.h"
 #include "wordedge.h"
@@ -56,10 +57,8 @@ std::size_t FourPairs(std::string_view text, std::size_t at, bool dottedPrefix) 
 
 // A tel: URI is a number of its own writing, left to it.
 bool AfterUriScheme(std::string_view text, std::size_t at) {
-    if (at < 4) return false;
-    const std::string_view scheme = text.substr(at - 4, 4);
-    return (scheme[0] | 0x20) == 't' && (scheme[1] | 0x20) == 'e' && (scheme[2] | 0x20) == 'l' &&
-           scheme[3] == ':';
+    constexpr std::string_view kScheme = "tel:";
+    return at >= kScheme.size() && SameWithoutCase(text, at - kScheme.size(), kScheme);
 }
 
 bool EndsToken(char c) {
@@ -71,9 +70,7 @@ bool EndsToken(char c) {
 }
 
 bool IsAddress(std::string_view token) {
-    const bool web = token.size() >= 4 && (token[0] | 0x20) == 'w' && (token[1] | 0x20) == 'w' &&
-                     (token[2] | 0x20) == 'w' && token[3] == '.';
-    return web || token.find("://") != kNone || token.find('@') != kNone;
+    return SameWithoutCase(token, 0, "www.") || token.find("://") != kNone || token.find('@') != kNone;
 }
 
 // Whether text[at] may begin a pair or a code: most digits of prose, in

@@ -1,20 +1,13 @@
 #include "tellink.h"
 
+#include "asciicase.h"
+
 namespace convert {
 namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
-
-bool SameWithoutCase(std::string_view text, std::size_t at, std::string_view lower) {
-    if (at > text.size() || text.size() - at < lower.size()) return false;
-    for (std::size_t i = 0; i < lower.size(); ++i) {
-        const char c = text[at + i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) return false;
-    }
-    return true;
-}
 
 // Whether the '=' at text[at] gives a value to an attribute named href.
 bool GivesHref(std::string_view text, std::size_t at) {
