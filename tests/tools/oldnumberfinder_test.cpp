@@ -52,8 +52,7 @@ public:
     std::vector<Event> events;
 };
 
-std::string ConvertSentence(std::string_view sentence, std::size_t capacity = LineReader::kCapacity,
-                            Observer&& observer = Silent()) {
+std::string ConvertTold(std::string_view sentence, std::size_t capacity, Observer& observer) {
     ModeSettings settings;
     settings.mode = InputMode::imText;
     settings.form = renumber::NumberForm::nfNational;
@@ -66,6 +65,11 @@ std::string ConvertSentence(std::string_view sentence, std::size_t capacity = Li
         out.Flush();
     }
     return converted;
+}
+
+std::string ConvertSentence(std::string_view sentence, std::size_t capacity = LineReader::kCapacity) {
+    Silent silent;
+    return ConvertTold(sentence, capacity, silent);
 }
 
 struct SentenceRow {
@@ -93,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Rewritten, Sentences, testing::Values(
     SentenceRow{"InternationalAccessToFrance", "19 33 45 67 89 01", "01 45 67 89 01"},
     SentenceRow{"CountryCode", "De l'\u00e9tranger : +33 1 45 67 89 01.", "De l'\u00e9tranger : 01 45 67 89 01."},
     SentenceRow{"TwoInOneSentence", "45 67 89 01 ou 45 67 89 02", "01 45 67 89 01 ou 01 45 67 89 02"},
+    SentenceRow{"NoBreakSpaceIsNoLetter", "T\u00e9l.\u00a0:\u00a045 67 89 01", "T\u00e9l.\u00a0:\u00a001 45 67 89 01"},
     SentenceRow{"BetweenGuillemets", "\u00ab 45 67 89 01 \u00bb", "\u00ab 01 45 67 89 01 \u00bb"},
     SentenceRow{"AtTheEndOfALine", "joindre :\r\n45 67 89 01\r\n", "joindre :\r\n01 45 67 89 01\r\n"},
     SentenceRow{"ListedWithASlash", "45 67 89 01 / 45 67 89 02", "01 45 67 89 01 / 01 45 67 89 02"}),
@@ -117,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Untouched, Sentences, testing::Values(
     SentenceRow{"Quadruplets", "4567 8901", ""},
     SentenceRow{"LetterBefore", "v45.67.89.01", ""},
     SentenceRow{"LetterAfter", "45-67-89-01b", ""},
+    SentenceRow{"AccentedLetterAfter", "lot 45.67.89.01\u00e9", ""},
+    SentenceRow{"Windows1252LetterBefore", "caf\xe9" "45 67 89 01", ""},
     SentenceRow{"PathOrAddress", "http://exemple.fr/45-67-89-01", ""},
     SentenceRow{"Identifier", "fichier_45.67.89.01", ""},
     SentenceRow{"NoZoneOfThePlan", "lot 52 12 34 56", ""},
@@ -127,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Untouched, Sentences, testing::Values(
     SentenceRow{"OverseasInternational", "+590 590 12 34 56", ""},
     SentenceRow{"ForeignCountryCode", "+44 45 67 89 01", ""},
     SentenceRow{"BareParisDigit", "page 1 45 67 89 01", ""},
+    SentenceRow{"PrefixLongerThanANumberText", "(19) (33) (1) 45 67 89 01", ""},  // its last pair would be lost
     SentenceRow{"UnrecognisedStays", "Lille : 20 12 34 56", ""}), RowName{});
 
 // The table of sentences in the fixtures folder, each named for its line.
@@ -196,9 +204,21 @@ TEST(Report, TellsEachNumberWithItsLineWhateverTheBufferHolds) {
     };
     for (const std::size_t capacity : {LineReader::kCapacity, std::size_t{48}}) {
         Recorder recorder;
-        ConvertSentence(text, capacity, std::move(recorder));
+        ConvertTold(text, capacity, recorder);
         EXPECT_EQ(recorder.events, expected) << capacity;
     }
+    // More line ends than a byte can count.
+    const std::string far = std::string(5000, '\n') + "45 67 89 01\n";
+    Recorder farRecorder;
+    ConvertTold(far, LineReader::kCapacity, farRecorder);
+    EXPECT_EQ(farRecorder.events,
+              (std::vector<Event>{{5001, "45 67 89 01", "01 45 67 89 01", Reason::rsUnrecognised, 5000}}));
+    // A line longer than the buffer, whose number comes in its second piece.
+    const std::string cut = "Bonjour,\n" + std::string(60, 'x') + " 45 67 89 01\n";
+    Recorder cutRecorder;
+    ConvertTold(cut, 48, cutRecorder);
+    EXPECT_EQ(cutRecorder.events,
+              (std::vector<Event>{{2, "45 67 89 01", "01 45 67 89 01", Reason::rsUnrecognised, 70}}));
 }
 
 // Cut between pieces, a link cannot be checked whole: then neither its href

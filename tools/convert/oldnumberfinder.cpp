@@ -8,7 +8,6 @@
 
 #include "asciicase.h"
 #include "oldprefix.h"
-#include "renumber/shortstring.h"
 #include "wordedge.h"
 
 namespace convert {
@@ -43,10 +42,10 @@ std::size_t NextOpener(std::string_view text, std::size_t at) {
 }
 
 // Four pairs joined by one separator: the end, or kNone.
-std::size_t FourPairs(std::string_view text, std::size_t at, bool dottedPrefix) {
+std::size_t FourPairs(std::string_view text, std::size_t at) {
     if (at + 11 > text.size()) return kNone;
     const char separator = text[at + 2];
-    if (!IsPairSeparator(separator) || (dottedPrefix && separator != '.')) return kNone;
+    if (!IsPairSeparator(separator)) return kNone;
     for (std::size_t pair = 0; pair < 4; ++pair) {
         const std::size_t p = at + pair * 3;
         if (!IsDigit(text[p]) || !IsDigit(text[p + 1])) return kNone;
@@ -119,10 +118,8 @@ bool OldNumberFinder::Stands(std::size_t begin, std::size_t end) {
 std::size_t OldNumberFinder::ShapeEnd(std::size_t at) const {
     const PrefixEnds prefixes = ReadOldPrefixes(text_, at);
     for (std::size_t i = 0; i < prefixes.count; ++i) {
-        const std::size_t end = FourPairs(text_, prefixes.ends[i].pairs, prefixes.ends[i].dotted);
-        // Longer, the number would lose digits to the number text's capacity.
-        if (end != kNone && end - at <= renumber::kNumberTextCapacity && EndsWord(text_, end, openEnd_))
-            return end;
+        const std::size_t end = FourPairs(text_, prefixes.pairs[i]);
+        if (end != kNone && EndsWord(text_, end, openEnd_)) return end;
     }
     return kNone;
 }

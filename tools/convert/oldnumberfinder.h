@@ -12,8 +12,7 @@ struct Found {
 
 // The numbers of the old plan in a piece of running text: four pairs joined
 // by one separator (space, '.' or '-'), alone or after a dialling prefix of
-// the time (see oldprefix.h), which is part of the number. A prefix parted by
-// dots outside its brackets goes with dotted pairs only. A number is taken
+// the time (see oldprefix.h), which is part of the number. A number is taken
 // only as a word of its own (see wordedge.h), and never inside a URL or an
 // e-mail address, nor right after "tel:", whose URI is its own writing. An
 // open edge is the cut of a longer line: what touches it is not taken.

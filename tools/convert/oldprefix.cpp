@@ -19,7 +19,6 @@ struct Reading {
     std::array<Code, kMostCodes> codes;
     std::size_t count = 0;
     bool bracketed = false;
-    bool dotted = false;
 };
 
 struct Sequence {
@@ -70,11 +69,8 @@ std::size_t ReadCode(std::string_view text, std::size_t at, Reading& reading) {
     return end;
 }
 
-// A separator outside the brackets, where the pairs' own would stand.
-std::size_t Separated(std::string_view text, std::size_t at, Reading& reading) {
-    if (at >= text.size() || !IsSeparator(text[at])) return kNone;
-    reading.dotted = reading.dotted || text[at] == '.';
-    return at + 1;
+std::size_t Separated(std::string_view text, std::size_t at) {
+    return at < text.size() && IsSeparator(text[at]) ? at + 1 : kNone;
 }
 
 // "(16-1)" and what follows it: one separator, or none.
@@ -84,7 +80,7 @@ std::size_t ReadBracket(std::string_view text, std::size_t at, Reading& reading)
         if (p == kNone || p >= text.size()) return kNone;
         if (text[p] == ')') {
             reading.bracketed = true;
-            const std::size_t after = Separated(text, p + 1, reading);
+            const std::size_t after = Separated(text, p + 1);
             return after == kNone ? p + 1 : after;
         }
         if (!IsSeparator(text[p])) return kNone;
@@ -97,23 +93,23 @@ std::size_t ReadBare(std::string_view text, std::size_t at, Reading& reading) {
     const std::size_t end = ReadCode(text, at, reading);
     if (end == kNone) return kNone;
     if (end < text.size() && text[end] == '(') return end;
-    return Separated(text, end, reading);
+    return Separated(text, end);
 }
 
 }  // namespace
 
 PrefixEnds ReadOldPrefixes(std::string_view text, std::size_t at) {
-    std::array<PrefixEnd, 4> found;
+    std::array<std::size_t, 4> found;
     std::size_t count = 0;
-    found[count++] = {at, false};
+    found[count++] = at;
     Reading reading;
     for (std::size_t p = at; count < found.size() && p < text.size();) {
         p = text[p] == '(' ? ReadBracket(text, p, reading) : ReadBare(text, p, reading);
         if (p == kNone) break;
-        if (Dials(reading)) found[count++] = {p, reading.dotted};
+        if (Dials(reading)) found[count++] = p;
     }
     PrefixEnds ends;
-    for (std::size_t i = count; i-- > 0;) ends.ends[ends.count++] = found[i];
+    for (std::size_t i = count; i-- > 0;) ends.pairs[ends.count++] = found[i];
     return ends;
 }
 
