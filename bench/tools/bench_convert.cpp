@@ -1,11 +1,14 @@
 // ternavel-convert as a user runs it, whole processes on generated files in
 // a temporary folder: ten million numbers one a line against Python merely
 // splitting and joining the same file, an address book of 100,000 contacts
-// against those lines byte for byte, and the peak memory of every run, a
-// line of a gigabyte among them. Each time is the median of three runs.
-// Output goes to /dev/null for the ratios, both sides alike, so that they
-// measure the programs and not the disk's write-back, which on a shared
-// machine varies from run to run; the same runs written to a file follow.
+// against those lines byte for byte, 200 MB of prose, and the peak memory of
+// every run, a line of a gigabyte among them. Each time is the median of
+// three runs. Output goes to /dev/null for the ratios, both sides alike, so
+// that they measure the programs and not the disk's write-back, which on a
+// shared machine varies from run to run; the same runs written to a file
+// follow. Then every mode against cat copying its file, in pairs run side by
+// side: written to a file, as a user converts one, and to /dev/null, where
+// cat does nothing but read.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "catratio.h"
 #include "generatedfiles.h"
 #include "processrun.h"
 
@@ -27,9 +31,10 @@ namespace fs = std::filesystem;
 constexpr std::size_t kLines = 10'000'000;
 constexpr std::size_t kContacts = 100'000;
 constexpr std::size_t kRecords = 1'000'000;
-constexpr std::size_t kParagraphs = 200'000;
+constexpr std::size_t kProseBytes = 200'000'000;
 constexpr std::size_t kLongLine = 1'000'000'000;
 constexpr int kRuns = 3;
+constexpr int kCatPairs = 5;
 
 class TemporaryFolder {
 public:
@@ -68,6 +73,31 @@ void Print(const char* what, const ProcessRun& run, double megabytes) {
                 run.seconds, run.cpuSeconds, megabytes / run.seconds, run.peakMegabytes, run.status);
 }
 
+void PrintOverCat(const char* mode, const char* where, const CatRatio& ratio) {
+    std::printf("%s mode time over cat%s: %.2f (pairs %.2f to %.2f; %.3f s against cat's %.3f s, status %d)\n",
+                mode, where, ratio.ratio, ratio.lowest, ratio.highest, ratio.seconds, ratio.catSeconds,
+                ratio.status);
+}
+
+// Each mode on its own file, against cat on the same file.
+void OverCat(const std::string& tool, const std::string& lines, const std::string& book, const std::string& csv,
+             const std::string& prose, const std::string& out) {
+    struct Mode {
+        const char* name;
+        std::vector<std::string> argv;
+        const std::string& file;
+    };
+    const Mode modes[] = {{"lines", {tool}, lines},
+                          {"vcard", {tool, "--vcard"}, book},
+                          {"csv", {tool, "--csv", "T\u00e9l\u00e9phone"}, csv},
+                          {"text", {tool, "--text"}, prose}};
+    std::printf("against cat on the same file, written to a file:\n");
+    for (const Mode& mode : modes) PrintOverCat(mode.name, "", TimeOverCat(mode.argv, mode.file, out, kCatPairs));
+    std::printf("against cat on the same file, written to /dev/null:\n");
+    for (const Mode& mode : modes)
+        PrintOverCat(mode.name, ", to /dev/null", TimeOverCat(mode.argv, mode.file, "", kCatPairs));
+}
+
 }  // namespace
 
 int main() {
@@ -79,13 +109,13 @@ int main() {
     const std::string lines = folder / "numbers.txt";
     const std::string book = folder / "contacts.vcf";
     const std::string csv = folder / "contacts.csv";
-    const std::string letters = folder / "letters.txt";
+    const std::string prose = folder / "prose.txt";
     const std::string out = folder / "out";
     const std::string script = folder / "splitjoin.py";
     WriteNumberLines(lines, kLines);
     WriteAddressBook(book, kContacts);
     WriteContactsCsv(csv, kRecords);
-    WriteLetters(letters, kParagraphs);
+    WriteProse(prose, kProseBytes);
     std::ofstream(script) << "import sys\n"
                              "data = sys.stdin.buffer.read()\n"
                              "sys.stdout.buffer.write(b\"\\n\".join(data.split(b\"\\n\")))\n";
@@ -106,8 +136,8 @@ int main() {
     Print("ternavel-convert --vcard", vcard, Megabytes(book));
     const ProcessRun table = Median({tool, "--csv", "T\u00e9l\u00e9phone"}, csv, none);
     Print("ternavel-convert --csv", table, Megabytes(csv));
-    const ProcessRun text = Median({tool, "--text"}, letters, none);
-    Print("ternavel-convert --text", text, Megabytes(letters));
+    const ProcessRun text = Median({tool, "--text"}, prose, none);
+    Print("ternavel-convert --text", text, Megabytes(prose));
     const ProcessRun longLine = RunProcessFed({tool}, '7', kLongLine);
     Print("ternavel-convert, a line of 1 GB", longLine, kLongLine / 1e6);
     const ProcessRun longVcard = RunProcessFed({tool, "--vcard"}, ' ', kLongLine);
@@ -130,5 +160,7 @@ int main() {
     for (const ProcessRun& run : {perLine, national, vcard, table, text, longLine, longVcard, perLineToFile})
         peak = std::max(peak, run.peakMegabytes);
     std::printf("convert peak memory MB: %.1f\n", peak);
+    std::printf("text mode MB/s: %.1f\n", Megabytes(prose) / text.seconds);
+    OverCat(tool, lines, book, csv, prose, out);
     return 0;
 }

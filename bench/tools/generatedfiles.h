@@ -14,5 +14,6 @@ void WriteAddressBook(const std::string& path, std::size_t contacts);
 // A CSV export of the same contacts, the number in its second column.
 void WriteContactsCsv(const std::string& path, std::size_t records);
 
-// Letters of running text with numbers, dates and amounts among the words.
-void WriteLetters(const std::string& path, std::size_t paragraphs);
+// French prose of letters, about bytes long, with numbers of the old plan
+// now and then among dates, amounts, postcodes, references and addresses.
+void WriteProse(const std::string& path, std::size_t bytes);

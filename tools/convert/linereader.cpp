@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "newlinecount.h"
+
 namespace convert {
 namespace {
 
@@ -52,7 +54,7 @@ bool LineReader::NextLines(LinePiece& piece) {
         std::size_t length = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - start) + 1 : 0;
         if (length == 0 && atEnd_) length = available;
         if (length > 0) {
-            const auto lines = static_cast<std::uint64_t>(std::count(start, start + length, '\n')) +
+            const auto lines = static_cast<std::uint64_t>(CountNewlines({start, length})) +
                                (start[length - 1] == '\n' ? 0 : 1);
             line_ += lines - 1;
             return Deliver(length, true, piece);

@@ -12,6 +12,7 @@ enum class Reason : std::uint8_t {
     rsTooLong,       // more than the 23 characters a number can have
     rsNotANumber,    // holds more than digits and separators
     rsForeign,       // written as a foreign number: nothing to convert, no trouble
+    rsLinkMismatch,  // a tel: link and its text, which change together or not at all
 };
 
 // One number written anew: its text before and after, and where its bytes

@@ -10,14 +10,36 @@ struct Found {
     std::size_t end;
 };
 
-// The next number of the old plan in running text, from the given place on,
-// in the shapes of the time: four pairs joined by one separator (space, '.'
-// or '-'), alone or after (1), 16, 16 1, +33, +33 1 or 19 33. A shape is
-// taken only as a whole word: touching a letter, a '/' or a '_', or joined
-// to more digits by a separator, it is a date, an amount, a reference or a
-// longer run and stays. An open edge is the cut of a longer line: a number
-// that touches it is not taken.
-std::optional<Found> FindOldNumber(std::string_view text, std::size_t from, bool openStart,
-                                   bool openEnd);
+// The numbers of the old plan in a piece of running text: four pairs joined
+// by one separator (space, '.' or '-'), alone or after a dialling prefix of
+// the time (see oldprefix.h), which is part of the number. A number is taken
+// only as a word of its own (see wordedge.h), and never inside a URL or an
+// e-mail address, nor right after "tel:", whose URI is its own writing. An
+// open edge is the cut of a longer line: what touches it is not taken.
+class OldNumberFinder {
+public:
+    OldNumberFinder(std::string_view text, bool openStart, bool openEnd)
+        : text_(text), openStart_(openStart), openEnd_(openEnd) {}
+
+    // The first number that begins at or after from; cheapest when from
+    // never goes back.
+    std::optional<Found> Next(std::size_t from);
+
+private:
+    std::optional<Found> Search(std::size_t from);
+    std::size_t ShapeEnd(std::size_t at) const;
+    bool Stands(std::size_t begin, std::size_t end);
+    bool InAddress(std::size_t at);
+
+    std::string_view text_;
+    bool openStart_;
+    bool openEnd_;
+    std::size_t searchedFrom_ = std::string_view::npos;
+    std::optional<Found> found_;
+    // The last token (a run between spaces, quotes or angle brackets) looked at.
+    std::size_t tokenBegin_ = 0;
+    std::size_t tokenEnd_ = 0;
+    bool tokenIsAddress_ = false;
+};
 
 }  // namespace convert

@@ -15,6 +15,7 @@ std::string_view Why(Reason why) {
         case Reason::rsTooLong: return "plus de 23 caract\u00e8res";
         case Reason::rsNotANumber: return "autre chose que des chiffres et des s\u00e9parateurs";
         case Reason::rsForeign: return "num\u00e9ro \u00e9tranger, laiss\u00e9 tel quel";
+        case Reason::rsLinkMismatch: return "lien tel: et texte du lien non concordants";
     }
     return {};
 }

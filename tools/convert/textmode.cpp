@@ -1,35 +1,227 @@
 #include "textmode.h"
 
+#include <algorithm>
+#include <array>
+
 #include "decision.h"
+#include "newlinecount.h"
 #include "oldnumberfinder.h"
+#include "tellink.h"
 
 namespace convert {
+namespace {
+
+constexpr std::string_view kUriScheme = "tel:";
+// A link with more numbers than this in its text is left as it is.
+constexpr std::size_t kLinkNumbers = 4;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsVisualSeparator(char c) { return c == ' ' || c == '.' || c == '-' || c == '(' || c == ')'; }
+
+// The same characters but for the separators that group them.
+bool SameDigits(std::string_view a, std::string_view b) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (;; ++i, ++j) {
+        while (i < a.size() && IsVisualSeparator(a[i])) ++i;
+        while (j < b.size() && IsVisualSeparator(b[j])) ++j;
+        if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+        if (a[i] != b[j]) return false;
+    }
+}
+
+// The link's numbers, found in its text.
+struct LinkNumbers {
+    std::array<Found, kLinkNumbers> found;
+    std::size_t count = 0;
+    bool more = false;  // numbers beyond those, or other digits
+};
+
+class TextConverter {
+public:
+    TextConverter(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer)
+        : conversion_{*settings.form, settings.origin}, in_(in), out_(out), observer_(observer) {}
+
+    // Whole lines are taken as many at once as the buffer holds.
+    Outcome Run() {
+        LinePiece piece;
+        for (bool midLine = false;; midLine = !piece.last) {
+            const std::uint64_t first = in_.Line() + (midLine ? 0 : 1);
+            if (!in_.NextLines(piece)) break;
+            line_ = first;
+            Piece(piece);
+        }
+        return in_.Error() != 0 ? Outcome::ocUnreadable : Outcome::ocConverted;
+    }
+
+private:
+    void Piece(const LinePiece& piece) {
+        text_ = piece.bytes;
+        copied_ = 0;
+        counted_ = 0;
+        OldNumberFinder finder(text_, !piece.first, !piece.last);
+        std::size_t at = 0;
+        if (linkRunsOn_) at = RunOnLink(finder);
+        while (at < text_.size()) {
+            const std::optional<TelLink> link = FindTelLink(text_, at);
+            Prose(finder, at, link ? link->uri : text_.size());
+            if (!link) break;
+            at = Link(finder, *link);
+        }
+        out_.Write(text_.substr(copied_));
+        // Cut inside a link's tag, the piece may have split its href.
+        linkRunsOn_ = linkRunsOn_ || (!piece.last && EndsInLinkTag(text_));
+    }
+
+    // The numbers that begin in text[from, to), written anew.
+    void Prose(OldNumberFinder& finder, std::size_t from, std::size_t to) {
+        for (std::optional<Found> found; (found = finder.Next(from)) && found->begin < to; from = found->end)
+            Convert(*found);
+    }
+
+    // The same numbers left as they are, for a link that cannot be checked.
+    void Leave(OldNumberFinder& finder, std::size_t from, std::size_t to) {
+        for (std::optional<Found> found; (found = finder.Next(from)) && found->begin < to; from = found->end)
+            LeaveInLink(Number(*found), DecideNumber(Number(*found), conversion_));
+    }
+
+    std::size_t RunOnLink(OldNumberFinder& finder) {
+        const std::size_t end = LinkTextEnd(text_, 0);
+        linkRunsOn_ = end == TelLink::kBeyond;
+        Leave(finder, 0, linkRunsOn_ ? text_.size() : end);
+        return linkRunsOn_ ? text_.size() : end;
+    }
+
+    // Where the prose resumes after the link.
+    std::size_t Link(OldNumberFinder& finder, const TelLink& link) {
+        const std::string_view uri = text_.substr(link.uri, link.numberEnd - link.uri);
+        const Href href = ReadHref(uri.substr(kUriScheme.size()));
+        if (href.tel.verdict == Decision::vdNoNumber) return link.numberEnd;
+        if (link.text == TelLink::kBeyond) {
+            LeaveHref(uri, href);
+            Leave(finder, link.numberEnd, text_.size());
+            linkRunsOn_ = true;
+            return text_.size();
+        }
+        if (Agree(href, Numbers(finder, link))) {
+            if (href.old) Write(link.uri, uri, href.tel.text.View());
+            else if (href.tel.verdict == Decision::vdLeave) LeaveAs(uri, href.tel);
+            Prose(finder, link.numberEnd, link.textEnd);
+        } else {
+            LeaveHref(uri, href);
+            Leave(finder, link.numberEnd, link.textEnd);
+        }
+        return link.textEnd;
+    }
+
+    // The href's number as a tel: URI and in E.164; it is of the old plan
+    // when it is written neither way today's plan writes it.
+    struct Href {
+        Decision tel;
+        Decision e164;
+        bool old;
+    };
+
+    Href ReadHref(std::string_view number) const {
+        const std::uint8_t origin = conversion_.origin;
+        Href href{DecideStoredNumber(number, {renumber::NumberForm::nfTel, origin}),
+                  DecideStoredNumber(number, {renumber::NumberForm::nfE164, origin}), false};
+        const Decision national = DecideStoredNumber(number, {renumber::NumberForm::nfNational, origin});
+        href.old = href.tel.verdict == Decision::vdRewrite && !SameDigits(number, href.e164.text.View()) &&
+                   !SameDigits(number, national.text.View());
+        return href;
+    }
+
+    void LeaveHref(std::string_view uri, const Href& href) {
+        if (href.old) observer_.Unconverted(LineOf(Place(uri)), uri, Reason::rsLinkMismatch);
+        else LeaveAs(uri, href.tel);
+    }
+
+    LinkNumbers Numbers(OldNumberFinder& finder, const TelLink& link) {
+        LinkNumbers numbers;
+        std::size_t at = link.text;
+        for (std::optional<Found> found; (found = finder.Next(at)) && found->begin < link.textEnd; at = found->end) {
+            if (OtherDigits(at, found->begin) || numbers.count == kLinkNumbers) numbers.more = true;
+            else numbers.found[numbers.count++] = *found;
+        }
+        numbers.more = numbers.more || OtherDigits(at, link.textEnd);
+        return numbers;
+    }
+
+    // Digits of the link's text outside its numbers and its tags.
+    bool OtherDigits(std::size_t from, std::size_t to) const {
+        for (std::size_t at = from; at < to; ++at) {
+            if (text_[at] == '<') at = std::min(text_.find('>', at), to);
+            else if (IsDigit(text_[at])) return true;
+        }
+        return false;
+    }
+
+    // Whether the href and every number of the text dial one same number.
+    bool Agree(const Href& href, const LinkNumbers& numbers) const {
+        if (numbers.more) return false;
+        const Conversion e164{renumber::NumberForm::nfE164, conversion_.origin};
+        for (std::size_t i = 0; i < numbers.count; ++i) {
+            const Decision text = DecideNumber(Number(numbers.found[i]), e164);
+            const bool readable = text.verdict != Decision::vdLeave && href.e164.verdict != Decision::vdLeave;
+            if (!readable || text.text.View() != href.e164.text.View()) return false;
+        }
+        return true;
+    }
+
+    // The number of the line that holds text[at], for at that never goes back.
+    std::uint64_t LineOf(std::size_t at) {
+        line_ += CountNewlines(text_.substr(counted_, at - counted_));
+        counted_ = at;
+        return line_;
+    }
+
+    std::size_t Place(std::string_view part) const { return static_cast<std::size_t>(part.data() - text_.data()); }
+
+    std::string_view Number(const Found& found) const { return text_.substr(found.begin, found.end - found.begin); }
+
+    void Convert(const Found& found) {
+        const std::string_view number = Number(found);
+        const Decision decision = DecideNumber(number, conversion_);
+        if (decision.verdict == Decision::vdRewrite) Write(found.begin, number, decision.text.View());
+        else LeaveAs(number, decision);
+    }
+
+    void Write(std::size_t at, std::string_view before, std::string_view after) {
+        out_.Write(text_.substr(copied_, at - copied_));
+        out_.Write(after);
+        copied_ = at + before.size();
+        observer_.Rewritten({LineOf(at), in_.Offset() + at, before.size(), before, after, after});
+    }
+
+    // A shape that reads as no number at all, like 12 05 96 10, never was one.
+    void LeaveAs(std::string_view number, const Decision& decision) {
+        if (decision.verdict == Decision::vdLeave && decision.why == Reason::rsUnrecognised)
+            observer_.Unconverted(LineOf(Place(number)), number, decision.why);
+    }
+
+    void LeaveInLink(std::string_view number, const Decision& decision) {
+        if (decision.verdict == Decision::vdRewrite)
+            observer_.Unconverted(LineOf(Place(number)), number, Reason::rsLinkMismatch);
+        else LeaveAs(number, decision);
+    }
+
+    const Conversion conversion_;
+    LineReader& in_;
+    Output& out_;
+    Observer& observer_;
+    std::string_view text_;
+    std::size_t copied_ = 0;
+    std::uint64_t line_ = 0;  // of text_[counted_]
+    std::size_t counted_ = 0;
+    // A link left as it is runs on into this piece, up to its "</a".
+    bool linkRunsOn_ = false;
+};
+
+}  // namespace
 
 Outcome ConvertText(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer) {
-    const Conversion conversion{*settings.form, settings.origin};
-    LinePiece piece;
-    while (in.Next(piece)) {
-        const std::string_view text = piece.bytes;
-        std::size_t copied = 0;
-        for (std::optional<Found> found; (found = FindOldNumber(text, copied, !piece.first, !piece.last));) {
-            const std::string_view number = text.substr(found->begin, found->end - found->begin);
-            const Decision decision = DecideNumber(number, conversion);
-            out.Write(text.substr(copied, found->begin - copied));
-            copied = found->end;
-            if (decision.verdict == Decision::vdRewrite) {
-                out.Write(decision.text.View());
-                observer.Rewritten({in.Line(), in.Offset() + found->begin, number.size(), number,
-                                    decision.text.View(), decision.text.View()});
-                continue;
-            }
-            out.Write(number);
-            // A shape that reads as no number at all, like 12 05 96 10, never was one.
-            if (decision.verdict == Decision::vdLeave && decision.why == Reason::rsUnrecognised)
-                observer.Unconverted(in.Line(), number, decision.why);
-        }
-        out.Write(text.substr(copied));
-    }
-    return in.Error() != 0 ? Outcome::ocUnreadable : Outcome::ocConverted;
+    return TextConverter(settings, in, out, observer).Run();
 }
 
 }  // namespace convert
