@@ -1,6 +1,7 @@
-// What cannot be read is said, with exit status 1, in every mode, and never
-// copied in silence: a read error, an encoding the program does not read.
-// A file converted in place is then left as it was.
+// What cannot be read or converted is said, with exit status 1, in every
+// mode, and never copied in silence: a read error, an encoding the program
+// does not read, a CSV column that no record has. A file converted in place
+// is then left as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,6 +52,12 @@ INSTANTIATE_TEST_SUITE_P(Encodings, StoredErrors, testing::Values(
     ErrorRow{"LoneSurrogate", "--text", "\xFF\xFE" "4\0\x00\xDC" "5\0"s, "UTF-16 invalide apr\u00e8s 4 octets"},
     ErrorRow{"LoneSurrogateLaterOn", "--lines", LateBadUtf16(), "UTF-16 invalide apr\u00e8s 480002 octets"}),
     RowName{});
+
+INSTANTIATE_TEST_SUITE_P(Csv, StoredErrors, testing::Values(
+    ErrorRow{"ColumnPastTheLast", "--csv 3", "Nom,Tel\nMairie,45 67 89 01\n",
+             "file \u00bb : pas de colonne 3, aucune ligne n'en a autant ; rien n'y est converti"},
+    ErrorRow{"NoSuchHeader", "--csv Fax", "Nom,Tel\nMairie,45 67 89 01\n",
+             "file \u00bb : pas de colonne \u00ab Fax \u00bb dans l'en-t\u00eate"}), RowName{});
 
 class ReadErrors : public testing::TestWithParam<const char*> {};
 

@@ -57,6 +57,10 @@ bool Judge(Outcome outcome, const std::string& name, const Options& options, con
             Complain(err, Shown(name) + " : pas de colonne " + Quoted(options.settings.column) +
                               " dans l'en-t\u00eate ; rien n'y est converti");
             break;
+        case Outcome::ocColumnPastEnd:
+            Complain(err, Shown(name) + " : pas de colonne " + options.settings.column +
+                              ", aucune ligne n'en a autant ; rien n'y est converti");
+            break;
     }
     return false;
 }

@@ -29,6 +29,7 @@ enum class Outcome : std::uint8_t {
     ocUnreadable,      // a read failed: LineReader::Error()
     ocBadEncoding,     // its encoding cannot be read: LineReader::Fault()
     ocNoSuchColumn,    // the CSV header lacks the column; the rest is copied as it is
+    ocColumnPastEnd,   // no CSV record has the column of that number; all is copied as it is
 };
 
 // Reads the input to its end, writing it converted by the settings, in the
