@@ -108,9 +108,11 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, Encodings,
 // The report names lines as the file has them.
 TEST(EncodingsReport, CountsTheLinesOfTheFile) {
     const ToolFolder folder("report-lines");
-    const ToolRun run = folder.Convert("--vcard --origin ile-de-france", "\xFF\xFE" + Iconv("N:Mairie\rTEL:20 12 34 56\r", "UTF-16LE"));
+    const ToolRun run = folder.Convert("--vcard --origin ile-de-france --report \"$D/report\"",
+                                       "\xFF\xFE" + Iconv("N:Mairie\rTEL:20 12 34 56\r", "UTF-16LE"));
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("ligne 2 : \u00ab 20 12 34 56 \u00bb non converti"), std::string::npos) << run.err;
+    const std::string report = ReadFile(folder / "report");
+    EXPECT_NE(report.find("ligne 2 : \u00ab 20 12 34 56 \u00bb non converti"), std::string::npos) << report;
 }
 
 TEST(EncodingsMemory, AHundredMegabytesOfUtf16TakeNoMoreMemory) {

@@ -59,6 +59,19 @@ INSTANTIATE_TEST_SUITE_P(Csv, StoredErrors, testing::Values(
     ErrorRow{"NoSuchHeader", "--csv Fax", "Nom,Tel\nMairie,45 67 89 01\n",
              "file \u00bb : pas de colonne \u00ab Fax \u00bb dans l'en-t\u00eate"}), RowName{});
 
+// A value this long is no number: the file is copied as it is, and the
+// report names the value.
+TEST(StoredErrorsVcard, ATelValueOfFourKilobytesIsNamed) {
+    const ToolFolder folder("long-tel");
+    const std::string card = "BEGIN:VCARD\r\nTEL:45 67 89 01" + std::string(5000, '1') + "\r\nEND:VCARD\r\n";
+    const ToolRun run = folder.Convert("--vcard --report \"$D/report\"", card);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, card);
+    const std::string report = ReadFile(folder / "report");
+    EXPECT_NE(report.find("ligne 2 : \u00ab 45 67 89 01111"), std::string::npos) << report;
+    EXPECT_NE(report.find("non converti : plus de 23 caract\u00e8res"), std::string::npos) << report;
+}
+
 class ReadErrors : public testing::TestWithParam<const char*> {};
 
 TEST_P(ReadErrors, EndInEveryModeWithAMessage) {
