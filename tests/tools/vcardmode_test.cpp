@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Folds, Vcard, testing::Values(
     VcardRow{"SeventySixOctetsFoldAtSeventyFive", kNational, LineOf(62) + "45 67 89 01\r\n",
              LineOf(62) + "01 45 67 89 0\r\n 1\r\n"},
     VcardRow{"FoldKeepsTheLineEnd", kNational, LineOf(62) + "45 67 89 01\n", LineOf(62) + "01 45 67 89 0\n 1\n"},
+    VcardRow{"LastLineFoldsWithTheFilesLineEnd", kNational, "N:Mairie\n" + LineOf(62) + "45 67 89 01",
+             "N:Mairie\n" + LineOf(62) + "01 45 67 89 0\n 1"},
     VcardRow{"FoldedValueAtSeventyFive", kNational, LineOf(70) + "45 67\r\n  89 01\r\n",
              LineOf(70) + "01 45\r\n  67 89 01\r\n"},
     VcardRow{"FoldNotAtSeventyFiveFitsOneLine", kNational, "TEL;TYPE=work:45 67\r\n 89 01\r\n",

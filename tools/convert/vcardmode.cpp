@@ -141,9 +141,11 @@ private:
         Hold(line);
     }
 
-    // A line that begins a card, or gives its version: only a vCard 4.0
-    // lets TEL hold a URI.
+    // A content line's first line: its line end is the file's, and one
+    // that begins a card or gives its version says whether TEL may hold a
+    // URI, as only a vCard 4.0 lets it.
     void See(std::string_view line) {
+        if (const std::string_view end = LineEndOf(line); !end.empty()) lineEnd_ = end;
         if (StartsWithoutCase(line, kBegin)) {
             uriCard_ = false;
         } else if (StartsWithoutCase(line, kVersion)) {
@@ -188,7 +190,7 @@ private:
                  std::string_view lineEnd) {
         const std::size_t lineStart = body.rfind('\n', property.valueAt - 1) + 1;  // npos + 1 is 0
         const std::size_t column = property.valueAt - lineStart;
-        const std::string written = Folded(text, column, lineEnd.empty() ? "\r\n" : lineEnd);
+        const std::string written = Folded(text, column, lineEnd.empty() ? lineEnd_ : lineEnd);
         out_.Write(body.substr(0, property.valueAt));
         out_.Write(written);
         out_.Write(lineEnd);
@@ -203,6 +205,7 @@ private:
     std::string held_;
     bool holding_ = false;
     bool uriCard_ = false;
+    std::string_view lineEnd_ = "\r\n";  // the last one seen, for a last line without one
     std::uint64_t line_ = 0;
     std::uint64_t offset_ = 0;
 };
