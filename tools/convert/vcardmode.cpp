@@ -32,6 +32,8 @@ std::string_view LineEndOf(std::string_view line) {
     return {};
 }
 
+// The value as written from the column that its line has reached: folded
+// wherever it would take a line past 75 octets.
 std::string Folded(std::string_view value, std::size_t column, std::string_view lineEnd) {
     std::string out;
     std::size_t room = kFoldWidth > column ? kFoldWidth - column : 0;
