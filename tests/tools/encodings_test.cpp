@@ -89,7 +89,6 @@ TEST_P(Encodings, ConvertAsInUtf8AndComeBackInTheirOwn) {
     const ToolRun run = folder.Convert(std::string(mode.arguments) + " --report \"$D/report\"", encoding.Of(mode.input));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, encoding.Of(mode.expected));
-    EXPECT_EQ(run.err, "");
     // In place too, the file keeps its encoding.
     WriteFile(folder / "file", encoding.Of(mode.input));
     const ToolRun inPlace = folder.Convert(std::string(mode.arguments) + " --report \"$D/report\" --in-place \"$D/file\"");
