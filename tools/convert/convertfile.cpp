@@ -30,15 +30,39 @@ private:
 
 std::string Shown(const std::string& name) { return name == "-" ? "entr\u00e9e standard" : Quoted(name); }
 
+std::string EncodingFaultText(const LineReader& in) {
+    switch (in.Fault()) {
+        case EncodingFault::efNone: break;
+        case EncodingFault::efUtf16WithoutMark:
+            return "UTF-16 sans indicateur d'ordre des octets, que ce programme ne lit pas";
+        case EncodingFault::efUtf32: return "UTF-32, que ce programme ne lit pas (UTF-8 ou UTF-16 attendu)";
+        case EncodingFault::efBadUtf16:
+            return "UTF-16 invalide apr\u00e8s " + std::to_string(in.FaultOffset()) + " octets";
+    }
+    return {};
+}
+
 // Says what kept the conversion from its end; true when nothing did.
 bool Judge(Outcome outcome, const std::string& name, const Options& options, const LineReader& in,
            Output& err) {
-    if (outcome == Outcome::ocUnreadable)
-        Complain(err, Shown(name) + " : lecture impossible : " + std::string(SystemError(in.Error())));
-    if (outcome == Outcome::ocNoSuchColumn)
-        Complain(err, Shown(name) + " : pas de colonne " + Quoted(options.settings.column) +
-                          " dans l'en-t\u00eate ; rien n'y est converti");
-    return outcome == Outcome::ocConverted;
+    switch (outcome) {
+        case Outcome::ocConverted: return true;
+        case Outcome::ocUnreadable:
+            Complain(err, Shown(name) + " : lecture impossible : " + std::string(SystemError(in.Error())));
+            break;
+        case Outcome::ocBadEncoding:
+            Complain(err, Shown(name) + " : lecture impossible : " + EncodingFaultText(in));
+            break;
+        case Outcome::ocNoSuchColumn:
+            Complain(err, Shown(name) + " : pas de colonne " + Quoted(options.settings.column) +
+                              " dans l'en-t\u00eate ; rien n'y est converti");
+            break;
+        case Outcome::ocColumnPastEnd:
+            Complain(err, Shown(name) + " : pas de colonne " + options.settings.column +
+                              ", aucune ligne n'en a autant ; rien n'y est converti");
+            break;
+    }
+    return false;
 }
 
 FileResult ConvertInPlace(const std::string& name, int fd, const Options& options, Report& report,

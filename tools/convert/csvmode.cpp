@@ -1,7 +1,9 @@
 #include "csvmode.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
+#include <optional>
 
 #include "decision.h"
 
@@ -13,22 +15,32 @@ namespace {
 constexpr std::size_t kCellCapacity = 256;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kNoColumn = std::numeric_limits<std::size_t>::max();
+// A first record longer than this is no header: its delimiters are counted
+// on this much of it.
+constexpr std::size_t kHeadCapacity = 64 * 1024;
 
-// The delimiter of the first line: ';' when it has more of them outside
-// quotes than ','.
-char DetectDelimiter(std::string_view firstLine) {
-    std::size_t commas = 0;
-    std::size_t semicolons = 0;
-    bool quoted = false;
-    for (char c : firstLine) {
-        if (c == '"') quoted = !quoted;
-        if (quoted) continue;
-        if (c == '\n') break;
-        commas += c == ',';
-        semicolons += c == ';';
+// Counts the delimiters of the first record outside quotes, across its
+// lines: ';' when it has more of them than ','.
+class DelimiterCount {
+public:
+    // True once the record has ended.
+    bool Count(std::string_view bytes) {
+        for (char c : bytes) {
+            if (c == '"') quoted_ = !quoted_;
+            if (quoted_) continue;
+            if (c == '\n') return true;
+            commas_ += c == ',';
+            semicolons_ += c == ';';
+        }
+        return false;
     }
-    return semicolons > commas ? ';' : ',';
-}
+    char Delimiter() const { return semicolons_ > commas_ ? ';' : ','; }
+
+private:
+    bool quoted_ = false;
+    std::size_t commas_ = 0;
+    std::size_t semicolons_ = 0;
+};
 
 // The text of a cell, without its quotes; false for a quoted cell that is
 // not well formed.
@@ -47,48 +59,70 @@ bool Unquote(std::string_view cell, std::string& text, bool& quoted) {
     return true;
 }
 
-std::size_t ColumnNumber(const std::string& column) {
-    const bool number = !column.empty() && std::all_of(column.begin(), column.end(),
-                                                        [](char c) { return c >= '0' && c <= '9'; });
-    return number ? std::stoul(column) - 1 : kNoColumn;
+// The index of a column named by its number; none for 0 or a number past
+// any the machine can count. Nothing for a column named by its header.
+std::optional<std::size_t> ColumnIndex(const std::string& column) {
+    if (column.empty() || !std::all_of(column.begin(), column.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::size_t number = 0;
+    const std::from_chars_result read = std::from_chars(column.data(), column.data() + column.size(), number);
+    return read.ec == std::errc() && number > 0 ? number - 1 : kNoColumn;
 }
 
 class CsvConverter {
 public:
     CsvConverter(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer)
         : conversion_{*settings.form, settings.origin}, name_(settings.column),
-          target_(ColumnNumber(settings.column)), byName_(target_ == kNoColumn),
+          target_(ColumnIndex(settings.column).value_or(kNoColumn)), byName_(!ColumnIndex(settings.column)),
           delimiter_(settings.delimiter), in_(in), out_(out), observer_(observer) {}
 
     Outcome Run() {
         LinePiece piece;
-        bool first = true;
         StartField(0);
-        while (in_.Next(piece)) {
+        for (bool first = true; in_.Next(piece); first = false) {
             std::string_view bytes = piece.bytes;
-            if (first) {
-                if (bytes.starts_with(kByteOrderMark)) {
-                    out_.Write(kByteOrderMark);
-                    bytes.remove_prefix(kByteOrderMark.size());
-                    cellOffset_ = kByteOrderMark.size();
-                }
-                if (delimiter_ == 0) delimiter_ = DetectDelimiter(bytes);
-                first = false;
+            if (first && bytes.starts_with(kByteOrderMark)) {
+                out_.Write(kByteOrderMark);
+                bytes.remove_prefix(kByteOrderMark.size());
+                cellOffset_ = kByteOrderMark.size();
             }
-            if (missing_)
-                out_.Write(bytes);
+            const std::uint64_t offset = in_.Offset() + piece.bytes.size() - bytes.size();
+            if (delimiter_ == 0)
+                Detect(bytes, offset);
             else
-                Feed(bytes, in_.Offset() + piece.bytes.size() - bytes.size());
+                Pass(bytes, offset);
         }
+        if (delimiter_ == 0) Decide();
         if (!missing_) EndField(true);
-        if (in_.Error() != 0) return Outcome::ocUnreadable;
-        return missing_ ? Outcome::ocNoSuchColumn : Outcome::ocConverted;
+        if (missing_) return Outcome::ocNoSuchColumn;
+        return byName_ || reached_ ? Outcome::ocConverted : Outcome::ocColumnPastEnd;
     }
 
 private:
     enum State : std::uint8_t { kStart, kPlain, kQuoted, kClosed };
 
     bool InHeader() const { return byName_ && record_ == 0; }
+
+    // The first record is held until its end, or until it is too long to
+    // be a header, so that its delimiters are counted across its lines.
+    void Detect(std::string_view bytes, std::uint64_t offset) {
+        if (head_.empty()) headOffset_ = offset;
+        head_ += bytes;
+        if (count_.Count(bytes) || head_.size() >= kHeadCapacity) Decide();
+    }
+
+    void Decide() {
+        delimiter_ = count_.Delimiter();
+        Pass(head_, headOffset_);
+        head_ = std::string();
+    }
+
+    void Pass(std::string_view bytes, std::uint64_t offset) {
+        if (missing_)
+            out_.Write(bytes);
+        else
+            Feed(bytes, offset);
+    }
 
     void Feed(std::string_view bytes, std::uint64_t offset) {
         std::size_t from = 0;
@@ -100,12 +134,14 @@ private:
                 if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') end = 2;
             }
             if (end == 0) {
+                line_ += c == '\n';
                 Step(c);
                 continue;
             }
             Take(bytes.substr(from, i - from));
             EndField(c != delimiter_);
             out_.Write(bytes.substr(i, end));
+            line_ += c != delimiter_;
             i += end - 1;
             from = i + 1;
             if (missing_) return out_.Write(bytes.substr(from));
@@ -128,8 +164,9 @@ private:
         state_ = kStart;
         cell_.clear();
         diverting_ = !InHeader() && field_ == target_;
+        reached_ = reached_ || diverting_;
         cellOffset_ = offset;
-        cellLine_ = in_.Line() + (atLineStart_ ? 1 : 0);
+        cellLine_ = line_;
     }
 
     void Take(std::string_view bytes) {
@@ -144,7 +181,6 @@ private:
     void EndField(bool recordEnd) {
         if (diverting_) Rewrite();
         if (InHeader()) Compare();
-        atLineStart_ = recordEnd;
         if (!recordEnd) {
             ++field_;
             return;
@@ -194,7 +230,11 @@ private:
     std::string cell_;
     bool diverting_ = false;
     bool missing_ = false;
-    bool atLineStart_ = true;
+    bool reached_ = false;
+    DelimiterCount count_;
+    std::string head_;
+    std::uint64_t headOffset_ = 0;
+    std::uint64_t line_ = 1;
     std::uint64_t cellOffset_ = 0;
     std::uint64_t cellLine_ = 0;
 };

@@ -9,18 +9,6 @@
 #include "newlinecount.h"
 
 namespace convert {
-namespace {
-
-// How many bytes the UTF-8 sequence that this lead byte begins takes; 1 for
-// any byte that begins none.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF5) return 4;
-    if (lead >= 0xE0 && lead < 0xF0) return 3;
-    if (lead >= 0xC2 && lead < 0xE0) return 2;
-    return 1;
-}
-
-}  // namespace
 
 LineReader::LineReader(int fd, std::size_t capacity)
     : fd_(fd), capacity_(capacity), buffer_(std::make_unique<char[]>(capacity)) {}
@@ -30,7 +18,44 @@ LineReader::LineReader(std::string_view memory, std::size_t capacity)
 
 bool LineReader::Interactive() const { return fd_ >= 0 && ::isatty(fd_) == 1; }
 
+bool LineReader::Open() {
+    if (opened_) return error_ == 0;
+    opened_ = true;
+    if (!ReadStart()) return false;
+    // The line ends are those of the first buffer, unless an LF comes sooner.
+    while (!atEnd_ && end_ < capacity_ && !std::memchr(buffer_.get(), '\n', end_))
+        if (!Fill()) return false;
+    encoding_.crLines = EndsLinesWithCr({buffer_.get(), end_}, atEnd_);
+    if (encoding_.crLines) SwapLineEnds(buffer_.get(), end_);
+    return true;
+}
+
+// Enough of the start to see a byte order mark, or the NULs of a wide
+// encoding without one.
+bool LineReader::ReadStart() {
+    Detected detected;
+    // A person at a terminal is answered line by line, even a short first one.
+    while (!(detected = DetectUnicode({buffer_.get(), end_}, atEnd_ || (end_ > 0 && Interactive()))).decided)
+        if (!Read(buffer_.get() + end_, capacity_ - end_, end_)) return false;
+    if (detected.fault != EncodingFault::efNone) return Fail(detected.fault, 0);
+    encoding_.unicode = detected.unicode;
+    if (detected.unicode != Unicode::uUtf8) StartDecoding(detected.markLength);
+    return true;
+}
+
+void LineReader::StartDecoding(std::size_t markLength) {
+    decoder_.emplace(encoding_.unicode == Unicode::uUtf16Be);
+    raw_ = std::make_unique<char[]>(capacity_);
+    rawEnd_ = end_ - markLength;
+    std::memcpy(raw_.get(), buffer_.get() + markLength, rawEnd_);
+    rawDecoded_ = markLength;
+    rawAtEnd_ = atEnd_;
+    atEnd_ = false;
+    end_ = 0;
+}
+
 bool LineReader::Next(LinePiece& piece) {
+    if (!opened_ && !Open()) return false;
     for (;;) {
         const char* start = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;
@@ -46,6 +71,7 @@ bool LineReader::Next(LinePiece& piece) {
 }
 
 bool LineReader::NextLines(LinePiece& piece) {
+    if (!opened_ && !Open()) return false;
     if (!lineStart_) return Next(piece);
     for (;;) {
         const char* start = buffer_.get() + begin_;
@@ -76,38 +102,71 @@ bool LineReader::Refill() {
 
 bool LineReader::Fill() {
     char* room = buffer_.get() + end_;
-    const std::size_t size = capacity_ - end_;
+    std::size_t got = 0;
+    if (!(decoder_ ? Decode(room, capacity_ - end_, got) : Read(room, capacity_ - end_, got))) return false;
+    if (encoding_.crLines) SwapLineEnds(room, got);
+    end_ += got;
+    return true;
+}
+
+std::ptrdiff_t LineReader::ReadRaw(char* room, std::size_t size) {
     if (fd_ < 0) {
         const std::size_t taken = std::min(size, memory_.size());
         std::memcpy(room, memory_.data(), taken);
         memory_.remove_prefix(taken);
-        end_ += taken;
-        atEnd_ = memory_.empty();
-        return true;
+        return static_cast<std::ptrdiff_t>(taken);
     }
     ssize_t got;
     do got = ::read(fd_, room, size);
     while (got < 0 && errno == EINTR);
-    if (got < 0) {
-        error_ = errno;
-        return false;
-    }
-    end_ += static_cast<std::size_t>(got);
-    atEnd_ = got == 0;
+    if (got < 0) error_ = errno;
+    return got;
+}
+
+// Adds what it reads to got.
+bool LineReader::Read(char* room, std::size_t size, std::size_t& got) {
+    const std::ptrdiff_t read = ReadRaw(room, size);
+    if (read < 0) return false;
+    got += static_cast<std::size_t>(read);
+    atEnd_ = read == 0;
     return true;
+}
+
+bool LineReader::Decode(char* room, std::size_t size, std::size_t& got) {
+    for (;;) {
+        const Utf16Decoder::Decoded decoded = decoder_->Decode({raw_.get() + rawBegin_, rawEnd_ - rawBegin_}, room, size);
+        rawBegin_ += decoded.taken;
+        rawDecoded_ += decoded.taken;
+        got = decoded.written;
+        if (got > 0) return true;
+        // A surrogate without its pair, or a character that the end cuts.
+        if (decoded.bad || (rawAtEnd_ && rawBegin_ < rawEnd_)) return Fail(EncodingFault::efBadUtf16, rawDecoded_);
+        if (rawAtEnd_) {
+            atEnd_ = true;
+            return true;
+        }
+        rawEnd_ -= rawBegin_;
+        std::memmove(raw_.get(), raw_.get() + rawBegin_, rawEnd_);
+        rawBegin_ = 0;
+        const std::ptrdiff_t read = ReadRaw(raw_.get() + rawEnd_, capacity_ - rawEnd_);
+        if (read < 0) return false;
+        rawEnd_ += static_cast<std::size_t>(read);
+        rawAtEnd_ = read == 0;
+    }
+}
+
+bool LineReader::Fail(EncodingFault fault, std::uint64_t offset) {
+    fault_ = fault;
+    faultOffset_ = offset;
+    error_ = EILSEQ;
+    return false;
 }
 
 // A full buffer without a line end: cut before a UTF-8 sequence that it does
 // not hold whole, and before a final '\r', whose '\n' may follow.
 std::size_t LineReader::SafeCut(std::size_t available) const {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.get() + begin_);
-    std::size_t cut = available;
-    for (std::size_t back = 1; back <= 3 && back <= available; ++back) {
-        const unsigned char b = bytes[available - back];
-        if ((b & 0xC0) == 0x80) continue;
-        if (SequenceLength(b) > back) cut = available - back;
-        break;
-    }
+    const char* bytes = buffer_.get() + begin_;
+    std::size_t cut = available - CutUtf8Tail({bytes, available});
     if (cut > 1 && bytes[cut - 1] == '\r') --cut;
     return cut;
 }

@@ -2,7 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
+
+#include "textencoding.h"
+#include "utf16.h"
 
 namespace convert {
 
@@ -18,12 +22,25 @@ struct LinePiece {
 // size, so that memory stays the same whatever the length of a line. A line
 // that fits comes whole; a longer one comes in pieces that end on a UTF-8
 // character boundary and never between '\r' and '\n'.
+// The input's start tells its encoding: UTF-16 comes as UTF-8, without its
+// byte order mark, and the lone CRs that end lines come as LF (and the LFs
+// as CR), so that the pieces, their lines and places are those of that text.
 class LineReader {
 public:
     static constexpr std::size_t kCapacity = 64 * 1024;
 
     explicit LineReader(int fd, std::size_t capacity = kCapacity);
     LineReader(std::string_view memory, std::size_t capacity);
+
+    // Reads the input's start, to learn its encoding and line ends; false
+    // when it cannot be read (Error(), and Fault() for an encoding). Next()
+    // opens the input if this was not called.
+    bool Open();
+    const TextEncoding& Encoding() const { return encoding_; }
+    // A fault is a read error too: Error() is then EILSEQ. FaultOffset() is
+    // the number of the input's bytes that were read well before it.
+    EncodingFault Fault() const { return fault_; }
+    std::uint64_t FaultOffset() const { return faultOffset_; }
 
     // False at the end of the input, and on a read error (then Error()).
     bool Next(LinePiece& piece);
@@ -40,10 +57,17 @@ public:
     std::uint64_t Line() const { return line_; }
 
 private:
+    bool ReadStart();
+    void StartDecoding(std::size_t markLength);
     bool Fill();
     // Moves the bytes not yet delivered to the buffer's start and reads more;
     // false on a read error.
     bool Refill();
+    // The input's own bytes: how many came, 0 at its end, -1 on an error.
+    std::ptrdiff_t ReadRaw(char* room, std::size_t size);
+    bool Read(char* room, std::size_t size, std::size_t& got);
+    bool Decode(char* room, std::size_t size, std::size_t& got);
+    bool Fail(EncodingFault fault, std::uint64_t offset);
     std::size_t SafeCut(std::size_t available) const;
     bool Deliver(std::size_t length, bool last, LinePiece& piece);
 
@@ -57,6 +81,17 @@ private:
     bool atEnd_ = false;
     bool lineStart_ = true;
     int error_ = 0;
+    bool opened_ = false;
+    TextEncoding encoding_;
+    EncodingFault fault_ = EncodingFault::efNone;
+    std::uint64_t faultOffset_ = 0;
+    // UTF-16 input: its bytes not yet decoded, and how many were.
+    std::optional<Utf16Decoder> decoder_;
+    std::unique_ptr<char[]> raw_;
+    std::size_t rawBegin_ = 0;
+    std::size_t rawEnd_ = 0;
+    bool rawAtEnd_ = false;
+    std::uint64_t rawDecoded_ = 0;
     std::uint64_t consumed_ = 0;
     std::uint64_t offset_ = 0;
     std::uint64_t line_ = 0;

@@ -25,12 +25,15 @@ struct ModeSettings {
 };
 
 enum class Outcome : std::uint8_t {
-    ocConverted,     // read to its end
-    ocUnreadable,    // a read failed: LineReader::Error()
-    ocNoSuchColumn,  // the CSV header lacks the column; the rest is copied as it is
+    ocConverted,       // read to its end
+    ocUnreadable,      // a read failed: LineReader::Error()
+    ocBadEncoding,     // its encoding cannot be read: LineReader::Fault()
+    ocNoSuchColumn,    // the CSV header lacks the column; the rest is copied as it is
+    ocColumnPastEnd,   // no CSV record has the column of that number; all is copied as it is
 };
 
-// Reads the input to its end, writing it converted by the settings.
+// Reads the input to its end, writing it converted by the settings, in the
+// input's own encoding and line ends.
 Outcome ConvertStream(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer);
 
 }  // namespace convert

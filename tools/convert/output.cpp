@@ -13,6 +13,9 @@ Output::Output(int fd, std::string name)
 Output::Output(std::string& memory)
     : memory_(&memory), name_("memory"), buffer_(std::make_unique<char[]>(kCapacity)) {}
 
+Output::Output(ByteSink& sink, std::string name)
+    : sink_(&sink), name_(std::move(name)), buffer_(std::make_unique<char[]>(kCapacity)) {}
+
 void Output::Write(std::string_view bytes) {
     if (bytes.empty()) return;  // an empty view may hold no buffer at all
     if (bytes.size() > kCapacity - used_) {
@@ -52,6 +55,7 @@ void Output::Drain(const char* data, std::size_t size) {
         memory_->append(data, size);
         return;
     }
+    if (sink_) return sink_->Take({data, size});
     while (size > 0) {
         const ssize_t wrote = ::write(fd_, data, size);
         if (wrote < 0 && errno == EINTR) continue;

@@ -20,7 +20,14 @@ private:
     int error_;
 };
 
-// Buffered writing to a file descriptor, or to memory. Every write is
+// Takes what an Output writes, in place of a file descriptor.
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    virtual void Take(std::string_view bytes) = 0;
+};
+
+// Buffered writing to a file descriptor, to memory or to a sink. Every write is
 // checked: the first failure throws WriteError, naming the output as given,
 // and the output writes nothing more. On a terminal, what is written shows
 // at once, as a person typing expects.
@@ -30,6 +37,7 @@ public:
 
     Output(int fd, std::string name);
     explicit Output(std::string& memory);
+    Output(ByteSink& sink, std::string name);
 
     void Write(std::string_view bytes);
     void Put(char c);
@@ -45,6 +53,7 @@ private:
 
     int fd_ = -1;
     std::string* memory_ = nullptr;
+    ByteSink* sink_ = nullptr;
     std::string name_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "decision.h"
+#include "textencoding.h"
 #include "vcardproperty.h"
 
 namespace convert {
@@ -13,6 +14,10 @@ namespace {
 constexpr std::size_t kPropertyCapacity = 4096;
 constexpr std::size_t kFoldWidth = 75;
 constexpr std::string_view kUriScheme = "tel:";
+constexpr std::string_view kBegin = "begin:";
+constexpr std::string_view kVersion = "version:";
+// How much of an over-long value the report shows.
+constexpr std::size_t kShownCapacity = 256;
 
 bool StartsWithoutCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
@@ -27,18 +32,8 @@ std::string_view LineEndOf(std::string_view line) {
     return {};
 }
 
-// Whether the file folds this content line at 75 octets, as the vCard
-// formats ask: then the new value keeps within them too.
-bool FoldsAtWidth(std::string_view body) {
-    for (std::size_t start = 0;;) {
-        const std::size_t end = std::min(body.find('\n', start), body.size());
-        const std::size_t length = end - start - (end > start && body[end - 1] == '\r' ? 1 : 0);
-        if (length > kFoldWidth) return false;
-        if (end == body.size()) return true;
-        start = end + 1;
-    }
-}
-
+// The value as written from the column that its line has reached: folded
+// wherever it would take a line past 75 octets.
 std::string Folded(std::string_view value, std::size_t column, std::string_view lineEnd) {
     std::string out;
     std::size_t room = kFoldWidth > column ? kFoldWidth - column : 0;
@@ -54,15 +49,22 @@ std::string Folded(std::string_view value, std::size_t column, std::string_view 
 }
 
 // The value in the conversion's form. A tel: URI stays a URI, with its
-// parameters: in the tel form, or in E.164 after "tel:".
+// parameters: in the tel form, or in E.164 after "tel:". A text value
+// becomes a URI only where the card's version lets TEL hold one and the
+// property says VALUE=uri; elsewhere the tel form writes the international
+// text.
 struct NewValue {
     Decision decision;
     std::string text;
 };
 
-NewValue NewTelValue(std::string_view value, const Conversion& conversion) {
+NewValue NewTelValue(const VcardProperty& property, const Conversion& conversion, bool uriCard) {
+    const std::string_view value = property.value;
     if (!StartsWithoutCase(value, kUriScheme)) {
-        const Decision decision = DecideStoredNumber(value, conversion);
+        const bool uri = uriCard && property.uri;
+        const bool asText = conversion.form == renumber::NumberForm::nfTel && !uri;
+        const Decision decision =
+            DecideStoredNumber(value, {asText ? renumber::NumberForm::nfInternational : conversion.form, conversion.origin});
         return {decision, std::string(decision.text.View())};
     }
     std::string_view number = value.substr(kUriScheme.size());
@@ -89,7 +91,7 @@ public:
                 Piece(piece);
         }
         Finish();
-        return in_.Error() != 0 ? Outcome::ocUnreadable : Outcome::ocConverted;
+        return Outcome::ocConverted;
     }
 
 private:
@@ -108,6 +110,7 @@ private:
                 copyFrom = end;
             } else {
                 Finish();
+                See(line);
                 if (MayNameTel(line)) {
                     out_.Write(block.substr(copyFrom, at - copyFrom));
                     Start(line, number, offset + at);
@@ -123,6 +126,7 @@ private:
     void Piece(const LinePiece& piece) {
         if (piece.first && !Continues(piece.bytes)) {
             Finish();
+            See(piece.bytes);
             if (MayNameTel(piece.bytes)) return Start(piece.bytes, in_.Line(), in_.Offset());
         }
         if (holding_)
@@ -139,16 +143,34 @@ private:
         Hold(line);
     }
 
+    // A content line's first line: its line end is the file's, and one
+    // that begins a card or gives its version says whether TEL may hold a
+    // URI, as only a vCard 4.0 lets it.
+    void See(std::string_view line) {
+        if (const std::string_view end = LineEndOf(line); !end.empty()) lineEnd_ = end;
+        if (StartsWithoutCase(line, kBegin)) {
+            uriCard_ = false;
+        } else if (StartsWithoutCase(line, kVersion)) {
+            line.remove_prefix(kVersion.size());
+            uriCard_ = line.substr(0, line.size() - LineEndOf(line).size()) == "4.0";
+        }
+    }
+
     void Hold(std::string_view bytes) {
-        if (held_.size() + bytes.size() <= kPropertyCapacity) {
+        const std::size_t room = kPropertyCapacity - held_.size();
+        if (bytes.size() <= room) {
             held_ += bytes;
             return;
         }
+        // No telephone number: copied as it is, and named by its beginning.
         holding_ = false;
+        held_ += bytes.substr(0, room);
         out_.Write(held_);
-        out_.Write(bytes);
+        out_.Write(bytes.substr(room));
         const VcardProperty property = ReadVcardProperty(held_);
-        if (property.tel) observer_.Unconverted(line_, property.value, Reason::rsTooLong);
+        std::string_view shown = std::string_view(property.value).substr(0, kShownCapacity);
+        shown.remove_suffix(CutUtf8Tail(shown));
+        if (property.tel) observer_.Unconverted(line_, shown, Reason::rsTooLong);
     }
 
     void Finish() {
@@ -158,7 +180,7 @@ private:
         const std::string_view body = std::string_view(held_).substr(0, held_.size() - lineEnd.size());
         const VcardProperty property = ReadVcardProperty(body);
         if (!property.tel || !property.hasValue) return out_.Write(held_);
-        const NewValue value = NewTelValue(property.value, conversion_);
+        const NewValue value = NewTelValue(property, conversion_, uriCard_);
         const Decision::Verdict verdict = value.decision.verdict;
         if (verdict == Decision::vdLeave) observer_.Unconverted(line_, property.value, value.decision.why);
         const bool written = verdict == Decision::vdRewrite || verdict == Decision::vdKeep;
@@ -170,8 +192,7 @@ private:
                  std::string_view lineEnd) {
         const std::size_t lineStart = body.rfind('\n', property.valueAt - 1) + 1;  // npos + 1 is 0
         const std::size_t column = property.valueAt - lineStart;
-        const bool fold = FoldsAtWidth(body) && column + text.size() > kFoldWidth;
-        const std::string written = fold ? Folded(text, column, lineEnd.empty() ? "\r\n" : lineEnd) : text;
+        const std::string written = Folded(text, column, lineEnd.empty() ? lineEnd_ : lineEnd);
         out_.Write(body.substr(0, property.valueAt));
         out_.Write(written);
         out_.Write(lineEnd);
@@ -185,6 +206,8 @@ private:
     Observer& observer_;
     std::string held_;
     bool holding_ = false;
+    bool uriCard_ = false;
+    std::string_view lineEnd_ = "\r\n";  // the last one seen, for a last line without one
     std::uint64_t line_ = 0;
     std::uint64_t offset_ = 0;
 };

@@ -6,6 +6,7 @@ namespace convert {
 namespace {
 
 constexpr std::string_view kTel = "TEL";
+constexpr std::string_view kValueUri = "VALUE=URI";
 
 bool IsNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
@@ -13,12 +14,29 @@ bool IsNameCharacter(char c) {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+bool EqualsWithoutCase(std::string_view text, std::string_view upper) {
+    return std::equal(text.begin(), text.end(), upper.begin(), upper.end(),
+                      [](char a, char b) { return Upper(a) == b; });
+}
+
 // The name without its group ("item1.TEL"), compared without case.
 bool NamesTel(std::string_view name) {
     const std::size_t dot = name.rfind('.');
     if (dot != std::string_view::npos) name.remove_prefix(dot + 1);
-    return std::equal(name.begin(), name.end(), kTel.begin(), kTel.end(),
-                      [](char a, char b) { return Upper(a) == b; });
+    return EqualsWithoutCase(name, kTel);
+}
+
+// The parameters (";TYPE=home;VALUE=uri") hold VALUE=uri, outside quotes.
+bool SaysUri(std::string_view parameters) {
+    bool quoted = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= parameters.size(); ++i) {
+        if (i < parameters.size() && parameters[i] == '"') quoted = !quoted;
+        if (i < parameters.size() && (parameters[i] != ';' || quoted)) continue;
+        if (EqualsWithoutCase(parameters.substr(start, i - start), kValueUri)) return true;
+        start = i + 1;
+    }
+    return false;
 }
 
 // A line end followed by the space or tab of a fold: its length, or 0.
@@ -40,6 +58,7 @@ bool ReadUnfolded(std::string_view line, VcardProperty& property) {
         if (line[i] == '"') quoted = !quoted;
         if (line[i] == ':' && !quoted) {
             property.hasValue = true;
+            property.uri = SaysUri(line.substr(nameEnd, i - nameEnd));
             property.valueAt = i + 1;
             property.value = line.substr(i + 1);
             return true;
@@ -54,6 +73,7 @@ VcardProperty ReadVcardProperty(std::string_view line) {
     VcardProperty property;
     if (ReadUnfolded(line, property)) return property;
     std::string name;
+    std::string parameters;
     bool inName = true;
     bool quoted = false;
     for (std::size_t i = 0; i < line.size();) {
@@ -72,7 +92,10 @@ VcardProperty ReadVcardProperty(std::string_view line) {
             if (c == '"') quoted = !quoted;
             if (c == ':' && !quoted) {
                 property.hasValue = true;
+                property.uri = SaysUri(parameters);
                 property.valueAt = i;
+            } else {
+                parameters += c;
             }
         }
     }

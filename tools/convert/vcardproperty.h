@@ -10,6 +10,7 @@ namespace convert {
 struct VcardProperty {
     bool tel = false;          // its name, after any group, is TEL
     bool hasValue = false;     // a ':' outside quotes ends its parameters
+    bool uri = false;          // one of its parameters is VALUE=uri
     std::size_t valueAt = 0;   // where the value's bytes begin
     std::string value;         // unfolded
 };

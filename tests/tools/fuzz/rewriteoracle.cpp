@@ -8,6 +8,9 @@
 #include "convert/linereader.h"
 #include "convert/observer.h"
 #include "convert/output.h"
+#include "convert/textencoding.h"
+#include "convert/utf16.h"
+#include "renumber/cp1252.h"
 #include "renumber/shortstring.h"
 
 namespace {
@@ -73,22 +76,84 @@ convert::ModeSettings Settings(convert::InputMode mode, const std::uint8_t* data
     return settings;
 }
 
+struct Converted {
+    convert::Outcome outcome;
+    convert::TextEncoding encoding;
+    std::string output;
+    Recorder recorder;
+};
+
+Converted Convert(const convert::ModeSettings& settings, std::string_view input, std::size_t capacity) {
+    Converted converted{};
+    convert::LineReader in(input, capacity);
+    convert::Output out(converted.output);
+    converted.outcome = convert::ConvertStream(settings, in, out, converted.recorder);
+    out.Flush();
+    converted.encoding = in.Encoding();
+    Require(converted.outcome != convert::Outcome::ocUnreadable, "memory is always readable");
+    Require((converted.outcome == convert::Outcome::ocBadEncoding) == (in.Fault() != convert::EncodingFault::efNone),
+            "an encoding fault is told as one");
+    return converted;
+}
+
+std::string Utf16(std::string_view utf8, bool big) {
+    convert::Utf16Encoder encoder(big);
+    std::string utf16(convert::Utf16Encoder::Room(utf8.size()), '\0');
+    char* end = encoder.Encode(utf8, utf16.data());
+    utf16.resize(static_cast<std::size_t>(encoder.Finish(end) - utf16.data()));
+    return utf16;
+}
+
+std::string Utf8(std::string_view utf16, bool big) {
+    convert::Utf16Decoder decoder(big);
+    std::string utf8(2 * utf16.size(), '\0');
+    const convert::Utf16Decoder::Decoded decoded = decoder.Decode(utf16, utf8.data(), utf8.size());
+    Require(!decoded.bad && decoded.taken == utf16.size(), "converted UTF-16 is well formed");
+    utf8.resize(decoded.written);
+    return utf8;
+}
+
+std::string Swapped(std::string text, bool swap) {
+    if (swap) convert::SwapLineEnds(text.data(), text.size());
+    return text;
+}
+
+bool WellFormedUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        if (renumber::DecodeUtf8(text, i) == 0xFFFD && text.substr(start, i - start) != "\xEF\xBF\xBD") return false;
+    }
+    return true;
+}
+
+// The modes see UTF-8 with LF lines; the output is in the input's own.
+void CheckOutput(const Converted& converted, std::string_view input) {
+    if (converted.outcome == convert::Outcome::ocBadEncoding) return;
+    const convert::TextEncoding& encoding = converted.encoding;
+    const bool big = encoding.unicode == convert::Unicode::uUtf16Be;
+    const std::string_view mark = convert::ByteOrderMark(encoding.unicode);
+    const std::string text = mark.empty() ? std::string(input) : Utf8(input.substr(mark.size()), big);
+    const std::string expected = Swapped(converted.recorder.Apply(Swapped(text, encoding.crLines)), encoding.crLines);
+    Require(converted.output == (mark.empty() ? expected : std::string(mark) + Utf16(expected, big)),
+            "bytes outside the rewritten numbers are identical");
+}
+
 }  // namespace
 
 void CheckRewrites(convert::InputMode mode, const std::uint8_t* data, std::size_t size) {
     if (size < kSettingBytes) return;
     const convert::ModeSettings settings = Settings(mode, data);
     // Small buffers too, so that lines come in pieces.
-    const std::size_t capacity = 8 + (data[1] | data[2] << 8) % 4096;
+    const std::size_t capacity = 8 + (data[1] | (data[2] & 0x7F) << 8) % 4096;
     const std::string_view input(reinterpret_cast<const char*>(data + kSettingBytes), size - kSettingBytes);
-    std::string output;
-    Recorder recorder;
-    {
-        convert::LineReader in(input, capacity);
-        convert::Output out(output);
-        const convert::Outcome outcome = convert::ConvertStream(settings, in, out, recorder);
-        Require(outcome != convert::Outcome::ocUnreadable, "memory is always readable");
-        out.Flush();
-    }
-    Require(output == recorder.Apply(input), "bytes outside the rewritten numbers are identical");
+    const Converted once = Convert(settings, input, capacity);
+    CheckOutput(once, input);
+    if (once.outcome == convert::Outcome::ocBadEncoding || !WellFormedUtf8(input)) return;
+    // The same text in UTF-16 converts alike. A first U+0000 would make a
+    // little-endian mark read as UTF-32's.
+    const bool big = (data[2] & 0x80) != 0 || input.starts_with('\0');
+    const std::string_view mark = convert::ByteOrderMark(big ? convert::Unicode::uUtf16Be : convert::Unicode::uUtf16Le);
+    const Converted wide = Convert(settings, std::string(mark) + Utf16(input, big), capacity);
+    Require(wide.outcome == once.outcome, "UTF-16 ends as UTF-8 does");
+    Require(wide.output == std::string(mark) + Utf16(once.output, big), "UTF-16 converts as UTF-8 does");
 }

@@ -1,0 +1,69 @@
+// CSV's delimiter is told by the first record outside its quotes, across its
+// lines; a column that no record reaches, whatever its number, is said so
+// and everything is copied as it is; cells are named by the line they begin on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "conversionrun.h"
+#include "namedrow.h"
+
+namespace {
+
+using convert::InputMode;
+using convert::Outcome;
+using renumber::NumberForm;
+
+struct CsvRow {
+    const char* name;
+    std::string column;
+    std::string input;
+    Outcome outcome;
+    std::string out;
+};
+
+class Csv : public testing::TestWithParam<CsvRow> {};
+
+TEST_P(Csv, RewritesTheColumnOrSaysItIsNotThere) {
+    const CsvRow& row = GetParam();
+    for (std::size_t capacity : {std::size_t{16}, convert::LineReader::kCapacity}) {
+        const ConversionRun run = RunConversion(Settings(InputMode::imCsv, NumberForm::nfNational, row.column),
+                                                row.input, capacity);
+        EXPECT_EQ(run.outcome, row.outcome) << capacity;
+        EXPECT_EQ(run.out, row.out) << capacity;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Delimiters, Csv, testing::Values(
+    CsvRow{"CommasInQuotesAreNoDelimiters", "Tel",
+           "\"Cabinet Exemple, Paris, 1er\";Tel\r\n\"Mairie, annexe, 2e\";45 67 89 01\r\n", Outcome::ocConverted,
+           "\"Cabinet Exemple, Paris, 1er\";Tel\r\n\"Mairie, annexe, 2e\";01 45 67 89 01\r\n"},
+    CsvRow{"SemicolonsInQuotesAreNoDelimiters", "Tel", "\"a;b;c\",Tel\n\"d;e;f\",45 67 89 01\n",
+           Outcome::ocConverted, "\"a;b;c\",Tel\n\"d;e;f\",01 45 67 89 01\n"},
+    CsvRow{"DoubledQuotesStayInside", "Tel", "\"dit \"\"a,b,c\"\"\";Tel\nx;45 67 89 01\n", Outcome::ocConverted,
+           "\"dit \"\"a,b,c\"\"\";Tel\nx;01 45 67 89 01\n"},
+    CsvRow{"HeaderAcrossLines", "Tel", "\"Nom\r\ncomplet, et adresse\";Tel;Note\r\nMairie;45 67 89 01;x\r\n",
+           Outcome::ocConverted, "\"Nom\r\ncomplet, et adresse\";Tel;Note\r\nMairie;01 45 67 89 01;x\r\n"},
+    CsvRow{"FirstRecordWithoutLineEnd", "2", "Mairie;45 67 89 01", Outcome::ocConverted,
+           "Mairie;01 45 67 89 01"},
+    CsvRow{"MarkKept", "Tel", "\xEF\xBB\xBF" "Nom;Tel\nMairie;45 67 89 01\n", Outcome::ocConverted,
+           "\xEF\xBB\xBF" "Nom;Tel\nMairie;01 45 67 89 01\n"}), RowName{});
+
+INSTANTIATE_TEST_SUITE_P(Columns, Csv, testing::Values(
+    CsvRow{"PastTheLastColumn", "3", "a,b\n1,45 67 89 01\n", Outcome::ocColumnPastEnd, "a,b\n1,45 67 89 01\n"},
+    CsvRow{"ReachedByOneRecord", "3", "a,b\n1,2,45 67 89 01\n3,4\n", Outcome::ocConverted,
+           "a,b\n1,2,01 45 67 89 01\n3,4\n"},
+    CsvRow{"PastAnyTheMachineCounts", "99999999999999999999999", "a,b\n", Outcome::ocColumnPastEnd, "a,b\n"},
+    CsvRow{"EmptyInput", "2", "", Outcome::ocColumnPastEnd, ""},
+    CsvRow{"NoSuchHeader", "Fax", "Nom;Tel\nMairie;45 67 89 01\n", Outcome::ocNoSuchColumn,
+           "Nom;Tel\nMairie;45 67 89 01\n"}), RowName{});
+
+TEST(CsvLines, NameACellByTheLineItBeginsOn) {
+    const std::string input = "\"Nom\nsur deux lignes\";Tel\n\"Mairie\r\nannexe\";20 12 34 56\n\"x\";45 67 89 01\n";
+    const ConversionRun run = RunConversion(Settings(InputMode::imCsv, NumberForm::nfNational, "Tel"), input);
+    ASSERT_EQ(run.left.size(), 1u);
+    EXPECT_EQ(run.left[0], (LeftNumber{4, "20 12 34 56", convert::Reason::rsUnrecognised}));
+    EXPECT_EQ(run.rewrittenLines, std::vector<std::uint64_t>{5});
+}
+
+}  // namespace
