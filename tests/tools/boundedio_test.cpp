@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "namedrow.h"
 #include "toolrun.h"
 
 extern char** environ;
@@ -118,6 +119,41 @@ TEST(CheckedOutput, AClosedPipeIsReported) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(ReadFile(folder / "err"), "ternavel-convert : la sortie standard : \u00e9criture impossible : Broken pipe\n");
 }
+
+// A standard descriptor closed by the caller stays unusable: no file the
+// converter opens takes its number, so the text cannot land in the report, nor
+// a message, nor a file read in place of the input.
+struct ClosedRow {
+    const char* name;
+    std::string_view script;
+    std::string_view out;
+    std::string_view errHas;
+};
+
+class ClosedDescriptor : public testing::TestWithParam<ClosedRow> {};
+
+TEST_P(ClosedDescriptor, IsAnErrorAndNoFileTakesItsPlace) {
+    const ClosedRow& row = GetParam();
+    const ToolFolder folder(row.name);
+    WriteFile(folder / "lettre.txt", "Bonjour, appelez le 45 67 89 01.\n");
+    WriteFile(folder / "c.vcf", "TEL:45 67 89 01\r\nTEL:20 12 34 56\r\n");
+    const ToolRun run = folder.Shell(row.script);
+    EXPECT_EQ(run.out, row.out);
+    EXPECT_NE(run.err.find(row.errHas), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Standard, ClosedDescriptor, testing::Values(
+    ClosedRow{"Output",
+              "\"$T\" --text --report \"$D/rep.txt\" \"$D/lettre.txt\" >&-; echo \"status $?\"\n"
+              "grep -c Bonjour \"$D/rep.txt\"\n",
+              "status 1\n0\n", "la sortie standard : \u00e9criture impossible : Bad file descriptor"},
+    ClosedRow{"Input", "\"$T\" --text \"$D/lettre.txt\" - <&-; echo \"status $?\"\n",
+              "Bonjour, appelez le 05 45 67 89 01.\nstatus 1\n",
+              "entr\u00e9e standard : lecture impossible : Bad file descriptor"},
+    ClosedRow{"Error",
+              "\"$T\" --report \"$D/rep.txt\" \"$D/missing.txt\" 2>&-; echo \"status $?\"\n"
+              "grep -c impossible \"$D/rep.txt\"\n",
+              "status 1\n0\n", ""}), RowName{});
 
 TEST(FileNames, ReachTheTerminalQuotedWithTheirControlsEscaped) {
     const ToolFolder folder("names");

@@ -14,6 +14,7 @@
 #include "helptext.h"
 #include "options.h"
 #include "quoted.h"
+#include "standarddescriptors.h"
 
 namespace convert {
 namespace {
@@ -109,9 +110,17 @@ int Run(int argc, char** argv) {
     return Convert(parsed.options, err);
 }
 
+void SayAlone(std::string_view message) {
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message.data(), message.size());
+}
+
 }  // namespace
 
 int RunConvert(int argc, char** argv) {
+    if (!OccupyClosedStandardDescriptors()) {
+        SayAlone("ternavel-convert : /dev/null ne peut tenir la place d'un descripteur standard ferm\u00e9\n");
+        return kTrouble;
+    }
     // The system's error texts in the user's language; nothing else depends on the locale.
     std::setlocale(LC_MESSAGES, "");
     // A closed pipe is a write error to report, not a silent death.
@@ -120,8 +129,7 @@ int RunConvert(int argc, char** argv) {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {
         // Before anything was converted: there is not even room for standard error's buffer.
-        constexpr std::string_view kMessage = "ternavel-convert : m\u00e9moire \u00e9puis\u00e9e\n";
-        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kMessage.data(), kMessage.size());
+        SayAlone("ternavel-convert : m\u00e9moire \u00e9puis\u00e9e\n");
         return kTrouble;
     }
 }
