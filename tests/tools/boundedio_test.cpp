@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
+#include <vector>
 
 #include "namedrow.h"
 #include "toolrun.h"
@@ -95,12 +97,25 @@ TEST(CheckedOutput, AReportThatCannotBeWrittenStopsTheTool) {
     EXPECT_NE(run.err.find("\u00ab /dev/full \u00bb : \u00e9criture impossible"), std::string::npos) << run.err;
 }
 
-// A pipe whose reader has gone before the converter writes a byte.
-TEST(CheckedOutput, AClosedPipeIsReported) {
+// A reader that has gone ends the converter as it ends any filter, by
+// SIGPIPE, without a word; one who set SIGPIPE aside gets the write error.
+struct PipeRow {
+    const char* name;
+    bool ignored;
+    int signal;  // 0: an exit
+    int status;
+    std::string_view err;
+};
+
+class ClosedPipe : public testing::TestWithParam<PipeRow> {};
+
+// The pipe's reader has gone before the converter writes a byte.
+TEST_P(ClosedPipe, EndsTheConverterAsTheCallerAsked) {
+    const PipeRow& row = GetParam();
     std::array<int, 2> pipe{};
     ASSERT_EQ(::pipe(pipe.data()), 0);
     ::close(pipe[0]);
-    const ToolFolder folder("closed-pipe");
+    const ToolFolder folder(row.name);
     WriteFile(folder / "a.txt", "45 67 89 01\n");
     WriteFile(folder / "err", "");
     posix_spawn_file_actions_t actions;
@@ -108,16 +123,34 @@ TEST(CheckedOutput, AClosedPipeIsReported) {
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder / "err").c_str(), O_WRONLY, 0);
     const std::string input = (folder / "a.txt").string();
-    char* argv[] = {const_cast<char*>(TERNAVEL_CONVERT), const_cast<char*>(input.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>("env"), const_cast<char*>(row.ignored ? "--ignore-signal=PIPE"
+                                                                                    : "--default-signal=PIPE"),
+                            const_cast<char*>(TERNAVEL_CONVERT), const_cast<char*>(input.c_str()), nullptr};
     pid_t child;
-    ASSERT_EQ(posix_spawn(&child, TERNAVEL_CONVERT, &actions, nullptr, argv, environ), 0);
+    ASSERT_EQ(posix_spawnp(&child, "env", &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipe[1]);
     int status;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(ReadFile(folder / "err"), "ternavel-convert : la sortie standard : \u00e9criture impossible : Broken pipe\n");
+    EXPECT_EQ(WIFSIGNALED(status) ? WTERMSIG(status) : 0, row.signal);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, row.status);
+    EXPECT_EQ(ReadFile(folder / "err"), row.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, ClosedPipe, testing::Values(
+    PipeRow{"Gone", false, SIGPIPE, -1, ""},
+    PipeRow{"GoneWithThePipeSignalIgnored", true, 0, 1,
+            "ternavel-convert : la sortie standard : \u00e9criture impossible : Broken pipe\n"}), RowName{});
+
+// The usual `| head -1`: the first line, then the shell's status for a pipe
+// closed, 128 + SIGPIPE, and nothing said.
+TEST(ReaderGone, AfterTheFirstLineEndsQuietly) {
+    const ToolFolder folder("head");
+    const ToolRun run = folder.Shell(
+        "yes '45 67 89 01' | head -n 200000 > \"$D/many.txt\"\n"
+        "{ \"$T\" \"$D/many.txt\"; echo \"status $?\" >&2; } | head -n 1\n");
+    EXPECT_EQ(run.out, "05 45 67 89 01\n");
+    EXPECT_EQ(run.err, "status 141\n");
 }
 
 // A standard descriptor closed by the caller stays unusable: no file the

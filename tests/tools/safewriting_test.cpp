@@ -18,11 +18,13 @@ namespace fs = std::filesystem;
 constexpr std::string_view kContact = "BEGIN:VCARD\r\nVERSION:3.0\r\nTEL:45 67 89 01\r\nEND:VCARD\r\n";
 constexpr std::string_view kConverted = "BEGIN:VCARD\r\nVERSION:3.0\r\nTEL:05 45 67 89 01\r\nEND:VCARD\r\n";
 
-std::string Contacts(int count) {
+std::string Repeated(std::string_view card, int count) {
     std::string book;
-    for (int i = 0; i < count; ++i) book += kContact;
+    for (int i = 0; i < count; ++i) book += card;
     return book;
 }
+
+std::string Contacts(int count) { return Repeated(kContact, count); }
 
 // The names in the folder, hidden ones included, as `ls -A` gives them.
 std::string Listing(const ToolFolder& folder) {
@@ -109,47 +111,73 @@ TEST(InPlace, AReadOnlyFolderLeavesTheOriginal) {
 }
 
 // The report goes to a pipe nobody reads: once it is full, the converter
-// waits in the middle of the file, its copy half written, for the kill.
-std::string KillDuringTheWrite(const char* signal) {
+// waits in the middle of the file, its copy half written, for the signal.
+// The launcher sets the signals the converter starts with: a background job
+// of the shell would start with SIGINT and SIGQUIT ignored.
+std::string SignalDuringTheWrite(const char* launcher, const char* signal) {
     return std::string(
-               "mkfifo \"$D/report\"\n"
-               "\"$T\" --vcard --in-place --report \"$D/report\" \"$D/c.vcf\" & pid=$!\n"
-               "exec 3<\"$D/report\"\n"
-               "for i in $(seq 1000); do\n"
-               "  copy=$(ls -A \"$D\" | grep '^\\.c\\.vcf\\.')\n"
-               "  [ -n \"$copy\" ] && [ -s \"$D/$copy\" ] && break\n"
-               "  sleep 0.01\n"
-               "done\n"
-               "[ -n \"$copy\" ] && echo \"copy begun\"\n"
-               "kill -") + signal + " $pid\nwait $pid\necho \"status $?\"\n";
+               "mkfifo \"$D/report\"\n") + launcher +
+           " \"$T\" --vcard --in-place --report \"$D/report\" \"$D/c.vcf\" & pid=$!\n"
+           "exec 3<\"$D/report\"\n"
+           "for i in $(seq 1000); do\n"
+           "  copy=$(ls -A \"$D\" | grep '^\\.c\\.vcf\\.')\n"
+           "  [ -n \"$copy\" ] && [ -s \"$D/$copy\" ] && break\n"
+           "  sleep 0.01\n"
+           "done\n"
+           "[ -n \"$copy\" ] && echo \"copy begun\"\n"
+           "kill -" + signal + " $pid\n"
+           // A signal that did not end it: the report read, the converter goes on.
+           "cat <&3 >/dev/null\n"
+           "wait $pid\necho \"status $?\"\n";
 }
 
-struct KillRow {
+constexpr const char* kDefaults = "env --default-signal";
+
+struct SignalRow {
     const char* name;
+    const char* launcher;
     const char* signal;
     std::string_view out;
     std::string_view listing;  // empty: a kill that cannot be caught may leave the copy
+    bool converted;
 };
 
-class KilledInPlace : public testing::TestWithParam<KillRow> {};
+class SignalledInPlace : public testing::TestWithParam<SignalRow> {};
 
-TEST_P(KilledInPlace, LeavesTheOriginal) {
-    const KillRow& row = GetParam();
+// Cards longer than their report lines, so that the copy has bytes on disk
+// before the report's pipe is full.
+constexpr std::string_view kNoted =
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nNOTE:Rappeler apr\u00e8s dix-huit heures, ou laisser un message "
+    "au secr\u00e9tariat.\r\nTEL:45 67 89 01\r\nEND:VCARD\r\n";
+constexpr std::string_view kNotedConverted =
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nNOTE:Rappeler apr\u00e8s dix-huit heures, ou laisser un message "
+    "au secr\u00e9tariat.\r\nTEL:05 45 67 89 01\r\nEND:VCARD\r\n";
+
+TEST_P(SignalledInPlace, LeavesTheOriginalOrTheWholeConversion) {
+    const SignalRow& row = GetParam();
     const ToolFolder folder(row.name);
-    const std::string book = Contacts(4000);
+    const std::string book = Repeated(kNoted, 4000);
     WriteFile(folder / "c.vcf", book);
-    const ToolRun run = folder.Shell(KillDuringTheWrite(row.signal));
+    const ToolRun run = folder.Shell(SignalDuringTheWrite(row.launcher, row.signal));
     EXPECT_EQ(run.out, row.out);
-    EXPECT_EQ(ReadFile(folder / "c.vcf"), book);
+    EXPECT_EQ(ReadFile(folder / "c.vcf"), row.converted ? Repeated(kNotedConverted, 4000) : book);
     if (!row.listing.empty()) {
         EXPECT_EQ(Listing(folder), row.listing);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, KilledInPlace, testing::Values(
-    KillRow{"TermRemovesTheCopy", "TERM", "copy begun\nstatus 143\n", "c.vcf report "},
-    KillRow{"HangupRemovesTheCopy", "HUP", "copy begun\nstatus 129\n", "c.vcf report "},
-    KillRow{"KillCannotBeCaught", "KILL", "copy begun\nstatus 137\n", ""}), RowName{});
+INSTANTIATE_TEST_SUITE_P(Signals, SignalledInPlace, testing::Values(
+    SignalRow{"TermRemovesTheCopy", kDefaults, "TERM", "copy begun\nstatus 143\n", "c.vcf report ", false},
+    SignalRow{"HangupRemovesTheCopy", kDefaults, "HUP", "copy begun\nstatus 129\n", "c.vcf report ", false},
+    SignalRow{"InterruptRemovesTheCopy", kDefaults, "INT", "copy begun\nstatus 130\n", "c.vcf report ", false},
+    SignalRow{"QuitRemovesTheCopy", kDefaults, "QUIT", "copy begun\nstatus 131\n", "c.vcf report ", false},
+    SignalRow{"UserSignalRemovesTheCopy", kDefaults, "USR2", "copy begun\nstatus 140\n", "c.vcf report ", false},
+    SignalRow{"AlarmRemovesTheCopy", kDefaults, "ALRM", "copy begun\nstatus 142\n", "c.vcf report ", false},
+    SignalRow{"BrokenPipeRemovesTheCopy", kDefaults, "PIPE", "copy begun\nstatus 141\n", "c.vcf report ", false},
+    SignalRow{"RealTimeSignalRemovesTheCopy", kDefaults, "40", "copy begun\nstatus 168\n", "c.vcf report ", false},
+    SignalRow{"KillCannotBeCaught", kDefaults, "KILL", "copy begun\nstatus 137\n", "", false},
+    SignalRow{"IgnoredInterruptStaysIgnored", "env --ignore-signal=INT", "INT", "copy begun\nstatus 0\n",
+              "c.vcf report ", true}), RowName{});
 
 TEST(InPlace, AnUnreadableFileIsLeftAndNoCopyMade) {
     const ToolFolder folder("in-place-unreadable");

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <clocale>
 #include <new>
 #include <optional>
@@ -123,8 +122,6 @@ int RunConvert(int argc, char** argv) {
     }
     // The system's error texts in the user's language; nothing else depends on the locale.
     std::setlocale(LC_MESSAGES, "");
-    // A closed pipe is a write error to report, not a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -26,11 +26,26 @@ extern "C" void RemoveTemporaryAndDie(int signal) {
     std::raise(signal);
 }
 
-// A signal ignored on entry, as in a background job, stays ignored.
+// Every signal that ends the program and can be caught, but those of a
+// fault in the program itself, whose handler could not trust its memory.
+constexpr std::array kEndingSignals{SIGHUP,  SIGINT,  SIGQUIT,   SIGTRAP, SIGABRT, SIGUSR1, SIGUSR2,
+                                    SIGPIPE, SIGALRM, SIGTERM,   SIGXCPU, SIGXFSZ, SIGVTALRM,
+                                    SIGPROF, SIGIO,   SIGSTKFLT, SIGPWR,  SIGSYS};
+
+// A signal ignored on entry, as under nohup or in a background job, stays ignored.
+void RemoveOnSignal(int signal) {
+    struct sigaction action {};
+    if (::sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
+    action.sa_handler = RemoveTemporaryAndDie;
+    action.sa_flags = SA_RESTART;
+    sigfillset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+}
+
 void RemoveOnSignals() {
     static const bool installed = [] {
-        for (int signal : {SIGINT, SIGTERM, SIGHUP})
-            if (std::signal(signal, RemoveTemporaryAndDie) == SIG_IGN) std::signal(signal, SIG_IGN);
+        for (int signal : kEndingSignals) RemoveOnSignal(signal);
+        for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) RemoveOnSignal(signal);
         return true;
     }();
     (void)installed;
@@ -52,13 +67,17 @@ int MakeTemporary(const std::string& target) {
     const std::string name = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX";
     if (name.size() >= gTemporary.size()) Fail("cr\u00e9ation du fichier temporaire", ENAMETOOLONG);
     RemoveOnSignals();
+    // A signal meanwhile waits for the name to be whole, not half a name.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &before);
     std::memcpy(gTemporary.data(), name.c_str(), name.size() + 1);
     const int fd = ::mkostemp(gTemporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        gTemporary[0] = '\0';
-        Fail("cr\u00e9ation du fichier temporaire", error);
-    }
+    const int error = errno;
+    if (fd < 0) gTemporary[0] = '\0';
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (fd < 0) Fail("cr\u00e9ation du fichier temporaire", error);
     return fd;
 }
 

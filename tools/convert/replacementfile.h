@@ -15,8 +15,9 @@ struct ReplacementError {
 // New contents for an existing file, written to a temporary file beside it
 // and put in its place only once whole and on disk. Until Commit has
 // succeeded, and whatever fails, the existing file stays as it was and the
-// temporary file is removed: also when SIGINT, SIGTERM or SIGHUP ends the
-// program. Failures throw ReplacementError; writes throw WriteError.
+// temporary file is removed: also when a signal ends the program, but for
+// SIGKILL and the signals of a fault in the program (SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL). Failures throw ReplacementError; writes throw WriteError.
 class ReplacementFile {
 public:
     // Beside the file that path names, following a symbolic link, with its
