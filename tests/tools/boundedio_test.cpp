@@ -73,6 +73,27 @@ TEST(BoundedInput, MemoryRunningOutFlushesWhatWasConvertedAndSaysSo) {
     EXPECT_TRUE(partial) << "no failure came after a file was converted";
 }
 
+// Whatever fails, and wherever: a message and status 1, never an abort, and
+// an in-place run leaves no copy behind.
+TEST(UnexpectedFailure, IsNamedWithStatusOne) {
+    SKIP_UNDER_SANITIZERS();
+    const ToolFolder folder("unexpected");
+    WriteFile(folder / "a.txt", "45 67 89 01\n");
+    for (int failing = 1;; ++failing) {
+        ASSERT_LT(failing, 50) << "the allocations never end";
+        const ToolRun run = folder.Shell("LD_PRELOAD='" TERNAVEL_FAILING_NEW "' TERNAVEL_FAIL_NEW_OTHERWISE=1 "
+                                         "TERNAVEL_FAIL_NEW=" + std::to_string(failing) +
+                                         " \"$T\" --in-place \"$D/a.txt\"; echo \"status $?\"; ls -A \"$D\"\n");
+        if (run.out.starts_with("status 0\n")) {
+            EXPECT_GT(failing, 3) << "too few allocations to fail in the copy";
+            break;
+        }
+        EXPECT_EQ(run.out, "status 1\na.txt\nrun\n") << failing;
+        EXPECT_EQ(run.err, "ternavel-convert : erreur inattendue : panne provoqu\u00e9e\n") << failing;
+        EXPECT_EQ(ReadFile(folder / "a.txt"), "45 67 89 01\n");
+    }
+}
+
 TEST(CheckedOutput, AFullDiskStopsAtTheFirstWrite) {
     const ToolFolder folder("dev-full");
     // Far more than the tool buffers, so that every later write would fail too.

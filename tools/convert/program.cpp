@@ -128,6 +128,15 @@ int RunConvert(int argc, char** argv) {
         // Before anything was converted: there is not even room for standard error's buffer.
         SayAlone("ternavel-convert : m\u00e9moire \u00e9puis\u00e9e\n");
         return kTrouble;
+    } catch (const std::exception& failure) {
+        // Caught, so that the stack unwinds and a temporary file goes with it.
+        SayAlone("ternavel-convert : erreur inattendue : ");
+        SayAlone(failure.what());
+        SayAlone("\n");
+        return kTrouble;
+    } catch (...) {
+        SayAlone("ternavel-convert : erreur inattendue\n");
+        return kTrouble;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "backupfile.h"
 #include "quoted.h"
 
 namespace convert {
@@ -81,56 +82,60 @@ int MakeTemporary(const std::string& target) {
     return fd;
 }
 
-void TakeOver(int fd, const std::string& target) {
-    struct stat original;
-    if (::stat(target.c_str(), &original) != 0) Fail("lecture des droits");
-    if (::fchmod(fd, original.st_mode & 07777) != 0) Fail("copie des droits");
+// The owner first: changing it clears the set-user-ID and set-group-ID bits.
+void TakeOver(int fd, const struct stat& original) {
     // Only root may give a file away; others keep the new file as theirs.
     if (::fchown(fd, original.st_uid, original.st_gid) != 0 && errno != EPERM) Fail("copie du propri\u00e9taire");
+    if (::fchmod(fd, original.st_mode & 07777) != 0) Fail("copie des droits");
+}
+
+void SyncFolder(const std::string& target) {
+    const std::string folder = target.substr(0, target.rfind('/') + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) Fail("mise sur disque du dossier");
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!synced) Fail("mise sur disque du dossier", error);
 }
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(const std::string& path)
-    : target_(Target(path)), fd_(MakeTemporary(target_)), out_(fd_, Quoted(path)) {
-    try {
-        TakeOver(fd_, target_);
-    } catch (const ReplacementError&) {
-        Discard();
-        throw;
-    }
-}
+ReplacementFile::Temporary::Temporary(const std::string& target) : fd_(MakeTemporary(target)) {}
 
-ReplacementFile::~ReplacementFile() { Discard(); }
-
-void ReplacementFile::Discard() {
+ReplacementFile::Temporary::~Temporary() {
     if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
     if (gTemporary[0] != '\0') ::unlink(gTemporary.data());
     gTemporary[0] = '\0';
 }
 
-void ReplacementFile::Commit(std::string_view backupSuffix) {
-    out_.Flush();
-    if (::fsync(fd_) != 0) Fail("mise sur disque");
+void ReplacementFile::Temporary::Close() {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) Fail("fermeture");
-    if (!backupSuffix.empty()) {
-        const std::string backup = target_ + std::string(backupSuffix);
-        if (::unlink(backup.c_str()) != 0 && errno != ENOENT) Fail("copie de sauvegarde");
-        if (::link(target_.c_str(), backup.c_str()) != 0) Fail("copie de sauvegarde");
-    }
-    if (::rename(gTemporary.data(), target_.c_str()) != 0) Fail("remplacement");
+}
+
+void ReplacementFile::Temporary::RenameTo(const std::string& target) {
+    if (::rename(gTemporary.data(), target.c_str()) != 0) Fail("remplacement");
     gTemporary[0] = '\0';
+}
+
+ReplacementFile::ReplacementFile(const std::string& path, const struct stat& original)
+    : target_(Target(path)), original_(original), temporary_(target_), out_(temporary_.Fd(), Quoted(path)) {}
+
+void ReplacementFile::Seal() {
+    out_.Flush();
+    // Written by someone other than root, a file loses those bits: they are given once it is whole.
+    TakeOver(temporary_.Fd(), original_);
+    if (::fsync(temporary_.Fd()) != 0) Fail("mise sur disque");
+    temporary_.Close();
+}
+
+void ReplacementFile::Commit(std::string_view backupSuffix) {
+    if (!backupSuffix.empty()) KeepBackup(target_, backupSuffix);
+    temporary_.RenameTo(target_);
     // The rename itself reaches the disk with its folder.
-    const std::string folder = target_.substr(0, target_.rfind('/') + 1);
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) Fail("mise sur disque du dossier");
-    const bool synced = ::fsync(folderFd) == 0;
-    const int error = errno;
-    ::close(folderFd);
-    if (!synced) Fail("mise sur disque du dossier", error);
+    SyncFolder(target_);
 }
 
 }  // namespace convert
