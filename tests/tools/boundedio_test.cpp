@@ -35,7 +35,7 @@ TEST(BoundedInput, AHundredMegabyteLineTakesNoMoreMemory) {
     const ToolFolder folder("long-line");
     const ToolRun run = folder.Shell(
         std::string(kSmallMemory) +
-        "{ echo 11; head -c 100000000 /dev/zero | tr '\\0' 7; echo; echo 45 67 89 01; echo 11; } | \"$T\"\n");
+        "{ echo 11; head -c 100000000 /dev/zero | tr '\\0' 7; echo; echo 45 67 89 01; echo 11; } | \"$T\" --verbose\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "3611\n77777777777777777777777\n05 45 67 89 01\n3611\n");
     EXPECT_NE(run.err.find("entr\u00e9e standard, ligne 2 : 100000000 caract\u00e8res, seuls les 23 premiers sont pris"),

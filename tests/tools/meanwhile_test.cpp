@@ -111,6 +111,8 @@ TEST_P(ChangedMeanwhile, IsLeftAsTheOtherProgramLeftIt) {
     EXPECT_EQ(run.out, "copy begun\nstatus 1\n");
     EXPECT_NE(run.err.find("c.vcf \u00bb : chang\u00e9 par un autre programme pendant la conversion ; le fichier "
                            "reste tel quel"), std::string::npos) << run.err;
+    // Its numbers were not written.
+    EXPECT_NE(run.err.find("ternavel-convert : 0 num\u00e9ro converti"), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile(folder / "c.vcf"), row.left.empty() ? book : book + std::string(row.left));
     EXPECT_EQ(Listing(folder), "c.vcf report ");
 }

@@ -22,8 +22,13 @@ struct ToolRow {
     std::string_view input;
     int status;
     std::string_view out;
-    std::string_view errHas;  // empty: nothing on standard error
+    std::string_view errHas;  // empty: nothing but the summary on standard error
 };
+
+bool IsASummary(const std::string& err) {
+    return err.starts_with("ternavel-convert : ") && err.find(" converti") != std::string::npos &&
+           err.find('\n') == err.size() - 1;
+}
 
 class TernavelConvert : public testing::TestWithParam<ToolRow> {};
 
@@ -37,7 +42,7 @@ TEST_P(TernavelConvert, WritesWhatIsAskedAndTheRightStatus) {
     EXPECT_EQ(run.status, row.status);
     EXPECT_EQ(run.out, row.out);
     if (row.errHas.empty())
-        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(IsASummary(run.err)) << run.err;
     else
         EXPECT_NE(run.err.find(row.errHas), std::string::npos) << run.err;
 }
@@ -47,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(StandardInput, TernavelConvert, testing::Values(
     ToolRow{"ProvinceByDefault", "", "45 67 89 01\n", 0, "05 45 67 89 01\n", ""},
     ToolRow{"OriginWithEquals", "--origin=province", "45 67 89 01\n", 0, "05 45 67 89 01\n", ""},
     ToolRow{"LinesModeNamed", "--lines", "45 67 89 01\n", 0, "05 45 67 89 01\n", ""},
-    ToolRow{"LineForLine", "--origin ile-de-france", "11\n\nabc\n20 12 34 56\n", 1,
+    ToolRow{"LineForLine", "--verbose --origin ile-de-france", "11\n\nabc\n20 12 34 56\n", 1,
             "3611\n\n\nLe num\u00e9ro n'est pas reconnu !\n",
             "entr\u00e9e standard, ligne 4 : \u00ab 20 12 34 56 \u00bb non converti : num\u00e9ro non reconnu"},
     ToolRow{"CarriageReturnsDropped", "", "45 67 89 01\r\n0145678901\r\n", 0,
@@ -56,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(StandardInput, TernavelConvert, testing::Values(
     ToolRow{"AccentsAreOneCharacter", "", "t\u00e9l\u00e9phone 45 67 89 01\n", 0,
             "05 45 67 89 01\n", ""},
     ToolRow{"FullwidthDigitsAreNoDigits", "", "\uff11\uff11\n", 0, "\n", ""},
-    ToolRow{"LongLineCutAndNamed", "", "11\n1234567890123456789012345\n", 1,
+    ToolRow{"LongLineCutAndNamed", "--verbose", "11\n1234567890123456789012345\n", 1,
             "3611\n12345678901234567890123\n", "ligne 2 : 25 caract\u00e8res, seuls les 23 premiers"},
-    ToolRow{"LongLineCutByCharactersNotBytes", "",
+    ToolRow{"LongLineCutByCharactersNotBytes", "--verbose",
             "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
             "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e945678901\n",
             1, "45\n", "ligne 1 : 29 caract\u00e8res"}), RowName{});
@@ -75,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(Forms, TernavelConvert, testing::Values(
             "+590 590 12 34 56\n+262 692 11 22 33\n", ""},
     ToolRow{"Tel", "--format tel --origin ile-de-france", "45 67 89 01\n", 0,
             "tel:+33-1-45-67-89-01\n", ""},
-    ToolRow{"UnrecognisedLeftAsTypedAndNamed", "--format e164 --origin ile-de-france",
+    ToolRow{"UnrecognisedLeftAsTypedAndNamed", "--verbose --format e164 --origin ile-de-france",
             "20.12.34.56\n11\n", 1, "20.12.34.56\n11\n",
             "ligne 1 : \u00ab 20.12.34.56 \u00bb non converti : num\u00e9ro non reconnu"},
     ToolRow{"NoDigitsNothingToSay", "--format e164", "\nnéant\n", 0, "\nnéant\n", ""}), RowName{});
 
 INSTANTIATE_TEST_SUITE_P(Files, TernavelConvert, testing::Values(
-    ToolRow{"InOrderOfTheArguments", "$D/b.txt $D/a.txt", "", 1,
+    ToolRow{"InOrderOfTheArguments", "--verbose $D/b.txt $D/a.txt", "", 1,
             "1 45 67 89 01 23 45 67\n05 90 12 34 56\n05 45 67 89 01\n", "b.txt \u00bb, ligne 1"},
     ToolRow{"DashIsStandardInput", "--origin ile-de-france $D/a.txt -", "11\n", 0,
             "01 45 67 89 01\n3611\n", ""},
@@ -109,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(BadUsage, TernavelConvert, testing::Values(
     ToolRow{"DelimiterWithoutCsv", "--delimiter ';'", "", 2, "", "--delimiter ne sert qu'avec --csv"},
     ToolRow{"DelimiterOfTwo", "--csv 1 --delimiter ';;'", "", 2, "", "un seul caract\u00e8re"},
     ToolRow{"FlagWithValue", "--vcard=yes", "", 2, "", "--vcard ne prend pas de valeur"},
-    ToolRow{"InPlaceOfStandardInput", "--in-place", "", 2, "", "--in-place demande des fichiers"}),
+    ToolRow{"InPlaceOfStandardInput", "--in-place", "", 2, "", "--in-place demande des fichiers"},
+    ToolRow{"VerboseOrReport", "--verbose --report r.txt", "", 2, "", "--verbose et --report"}),
     RowName{});
 
 // A report file that is also a file read, or where standard output goes, is
@@ -171,7 +177,7 @@ TEST(TernavelConvertManual, NamesEveryOptionOfTheHelp) {
         EXPECT_NE(manual.find(option), std::string::npos) << option;
         ++options;
     }
-    EXPECT_EQ(options, 11u);
+    EXPECT_EQ(options, 12u);
     for (const char* form : {"display", "national", "e164", "international", "tel:+33-1-45-67-89-01"})
         EXPECT_NE(manual.find(form), std::string::npos) << form;
 }
@@ -209,12 +215,45 @@ TEST(TernavelConvertVersion, IsTheProjectVersion) {
     EXPECT_EQ(run.out, "ternavel-convert (Ternavel) " TERNAVEL_PROJECT_VERSION "\n");
 }
 
+// Standard error holds one line at the end, and nothing before, whatever
+// the mode: how many numbers were converted, left and unreadable.
+struct QuietRow {
+    const char* name;
+    std::string_view arguments;
+    std::string_view input;
+    std::string_view summary;
+};
+
+class Quiet : public testing::TestWithParam<QuietRow> {};
+
+TEST_P(Quiet, SaysOnlyTheSummary) {
+    const QuietRow& row = GetParam();
+    const ToolFolder folder(row.name);
+    const ToolRun run = folder.Convert(row.arguments, row.input);
+    EXPECT_EQ(run.err, "ternavel-convert : " + std::string(row.summary) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(ByDefault, Quiet, testing::Values(
+    QuietRow{"Lines", "--origin ile-de-france", "11\n\nabc\n20 12 34 56\n45 67 89 01\n01 45 67 89 01\n",
+             "2 num\u00e9ros convertis, 1 laiss\u00e9 tel quel, 0 illisible"},
+    QuietRow{"LinesInAForm", "--format e164", "45 67 89 01\n45 67 89 02\n+33545678903\n11\n",
+             "2 num\u00e9ros convertis, 1 laiss\u00e9 tel quel, 0 illisible"},
+    QuietRow{"LinesCut", "", "45 67 89 01, bureau du rez-de-chauss\u00e9e\n",
+             "1 num\u00e9ro converti, 0 laiss\u00e9 tel quel, 0 illisible, 1 ligne coup\u00e9e"},
+    QuietRow{"Vcard", "--vcard --origin ile-de-france",
+             "TEL:45 67 89 01\r\nTEL:45 67 89 02\r\nTEL:20 12 34 56\r\nTEL;TYPE=cell:voir plus bas 1\r\n",
+             "2 num\u00e9ros convertis, 1 laiss\u00e9 tel quel, 1 illisible"},
+    QuietRow{"Csv", "--csv 2", "A,45 67 89 01\nB,\nC,12345678901234567890123456\n",
+             "1 num\u00e9ro converti, 0 laiss\u00e9 tel quel, 1 illisible"},
+    QuietRow{"Text", "--text", "Appelez le 45 67 89 01 ou le 45 67 89 02.\n",
+             "2 num\u00e9ros convertis, 0 laiss\u00e9 tel quel, 0 illisible"}), RowName{});
+
 TEST(TernavelConvertReport, GoesToTheFileNamedAndNotToStandardError) {
     const ToolFolder folder("report");
     WriteFile(folder / "c.vcf", "BEGIN:VCARD\r\nTEL:45 67 89 01\r\nTEL:20 12 34 56\r\nEND:VCARD\r\n");
     const ToolRun run = folder.Convert("--vcard --origin ile-de-france --report \"$D/r.txt\" \"$D/c.vcf\"");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "ternavel-convert : 1 num\u00e9ro converti, 1 laiss\u00e9 tel quel, 0 illisible\n");
     EXPECT_EQ(ReadFile(folder / "r.txt"),
               "\u00ab " + (folder / "c.vcf").string() + " \u00bb, ligne 2 : \u00ab 45 67 89 01 \u00bb \u2192 "
               "\u00ab 01 45 67 89 01 \u00bb\n"

@@ -56,7 +56,7 @@ std::string Unlockable(const LockedFile& file) {
 }
 
 FileResult LeftAsItWas(Report& report, FileResult result) {
-    (void)report;
+    report.FileLeft();
     return result;
 }
 

@@ -17,6 +17,8 @@ void WriteDisplay(const TypedLine& line, std::uint64_t number, std::uint8_t orig
     out.Advance(at);
     if (shown == renumber::kUnrecognisedMessage)
         observer.Unconverted(number, line.Raw(), Reason::rsUnrecognised);
+    else if (!shown.Empty() && shown.View() != line.Typed())
+        observer.Converted(1);
 }
 
 void WriteForm(const TypedLine& line, std::uint64_t number, const Conversion& conversion, Output& out,
@@ -26,6 +28,7 @@ void WriteForm(const TypedLine& line, std::uint64_t number, const Conversion& co
     out.Write(written ? decision.text.View() : line.Raw());
     out.Put('\n');
     if (decision.verdict == Decision::vdLeave) observer.Unconverted(number, line.Raw(), decision.why);
+    if (decision.verdict == Decision::vdRewrite) observer.Converted(1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ enum class Reason : std::uint8_t {
     rsNoNewForm,     // neither a number of the 10-digit plan nor an international one
     rsTooLong,       // more than the 23 characters a number can have
     rsNotANumber,    // holds more than digits and separators
+    rsForeign,       // written as a foreign number: nothing to convert
 };
 
 // One number written anew: its text before and after, and where its bytes
@@ -31,6 +32,9 @@ public:
     virtual ~Observer() = default;
     virtual void Rewritten(const Rewrite& rewrite) = 0;
     virtual void Unconverted(std::uint64_t line, std::string_view text, Reason why) = 0;
+    // Numbers written anew whose texts are not told, as the output shows
+    // each: the lines mode's.
+    virtual void Converted(std::uint64_t /*count*/) {}
     // A line of more characters than a number text holds, of which only the
     // first were taken.
     virtual void Cut(std::uint64_t line, std::uint64_t characters) = 0;

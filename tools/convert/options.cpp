@@ -96,6 +96,8 @@ private:
             formGiven_ = true;
         } else if (name == "--delimiter") {
             settings.delimiter = ParseDelimiter(Value(name, "un caract\u00e8re"));
+        } else if (name == "--verbose") {
+            options_.verbose = Flag(name);
         } else if (name == "--report") {
             options_.report = Value(name, "un fichier");
             if (options_.report.empty()) throw BadUsage{"--report demande un fichier"};
@@ -139,6 +141,9 @@ private:
         if (settings.mode == InputMode::imCsv) CheckColumn(settings.column);
         if (settings.delimiter != 0 && settings.mode != InputMode::imCsv)
             throw BadUsage{"--delimiter ne sert qu'avec --csv"};
+        if (options_.verbose && !options_.report.empty())
+            throw BadUsage{"--verbose et --report : le compte rendu va sur l'erreur standard ou dans un fichier, "
+                           "pas les deux"};
         if (options_.files.empty()) options_.files.emplace_back(kStandardInput);
         if (!options_.inPlace) return;
         for (const std::string& file : options_.files)

@@ -40,7 +40,7 @@ int WriteAlone(std::string_view text, Output& err) {
 int Convert(const Options& options, Output& err) {
     // Checked before anything is opened for writing: a report file in place of a data file would empty it.
     if (const std::string clash = ReportClash(options); !clash.empty()) return BadUsage(clash, err);
-    ReportTarget target(options.report, err);
+    ReportTarget target(options.report, options.verbose, err);
     if (!options.report.empty() && !target.Opened()) {
         const int error = errno;
         Complain(err, Quoted(options.report) + " : ouverture impossible : " + std::string(SystemError(error)));
@@ -58,6 +58,7 @@ int Convert(const Options& options, Output& err) {
         out.Flush();
         target.Close();
         err.Flush();
+        Complain(err, report.Summary());
     } catch (const WriteError& failed) {
         Complain(err, failed.Name() + " : \u00e9criture impossible : " + std::string(SystemError(failed.Error())));
         return kTrouble;

@@ -33,7 +33,7 @@ std::string ReportClash(const Options& options) {
     return {};
 }
 
-ReportTarget::ReportTarget(const std::string& name, Output& err) : err_(err) {
+ReportTarget::ReportTarget(const std::string& name, bool verbose, Output& err) : verbose_(verbose), err_(err) {
     if (name.empty()) return;
     fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd_ >= 0) file_.emplace(fd_, Quoted(name));

@@ -13,21 +13,23 @@ namespace convert {
 // or /dev/null may take both, as nothing is lost there.
 std::string ReportClash(const Options& options);
 
-// The report file, or standard error.
+// Where the report's lines go: the report file, standard error when verbose,
+// or nowhere.
 class ReportTarget {
 public:
-    ReportTarget(const std::string& name, Output& err);
+    ReportTarget(const std::string& name, bool verbose, Output& err);
     ~ReportTarget();
     ReportTarget(const ReportTarget&) = delete;
     ReportTarget& operator=(const ReportTarget&) = delete;
 
     // False when the file could not be opened: errno says why.
     bool Opened() const { return fd_ >= 0; }
-    Output& Out() { return file_ ? *file_ : err_; }
+    Output* Out() { return file_ ? &*file_ : verbose_ ? &err_ : nullptr; }
     // Flushes the report file and closes it, whose close may still fail.
     void Close();
 
 private:
+    bool verbose_;
     Output& err_;
     int fd_ = -1;
     std::optional<Output> file_;
