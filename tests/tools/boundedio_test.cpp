@@ -146,7 +146,7 @@ TEST_P(ClosedPipe, EndsTheConverterAsTheCallerAsked) {
     const std::string input = (folder / "a.txt").string();
     std::vector<char*> argv{const_cast<char*>("env"), const_cast<char*>(row.ignored ? "--ignore-signal=PIPE"
                                                                                     : "--default-signal=PIPE"),
-                            const_cast<char*>(TERNAVEL_CONVERT), const_cast<char*>(input.c_str()), nullptr};
+                            const_cast<char*>("LC_ALL=C"), const_cast<char*>(TERNAVEL_CONVERT), const_cast<char*>(input.c_str()), nullptr};
     pid_t child;
     ASSERT_EQ(posix_spawnp(&child, "env", &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);

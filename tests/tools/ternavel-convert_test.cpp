@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <string>
+#include <tuple>
 
 #include "namedrow.h"
 #include "toolrun.h"
@@ -153,6 +154,52 @@ INSTANTIATE_TEST_SUITE_P(Report, ReportClash, testing::Values(
              "r.txt \u00bb : la sortie standard y va d\u00e9j\u00e0 ; rien n'est \u00e9crit"},
     ClashRow{"NullTakesBoth", "echo 45 67 89 01 | \"$T\" --report /dev/null >/dev/null",
              "status 0\nAppelez le 45 67 89 01.\n", ""}), RowName{});
+
+// The program speaks French whatever the locale; the system's own texts in
+// its messages follow the user's language, accents included, in UTF-8.
+struct LocaleColumn {
+    const char* name;
+    const char* environment;
+    bool french;
+};
+
+struct MessageRow {
+    const char* name;
+    std::string_view arguments;  // $D: a folder holding a sub-folder
+    std::string_view ours;
+    std::string_view english;
+    std::string_view french;
+};
+
+class Messages : public testing::TestWithParam<std::tuple<LocaleColumn, MessageRow>> {};
+
+TEST_P(Messages, AreFrenchWithTheSystemsTextInTheUsersLanguage) {
+    const auto& [locale, row] = GetParam();
+    const ToolFolder folder(row.name);
+    std::filesystem::create_directory(folder / "folder");
+    const ToolRun run = folder.Shell("env -u LANGUAGE -u LC_ALL -u LANG -u LC_MESSAGES -u LC_CTYPE " +
+                                     std::string(locale.environment) + " \"$T\" " + std::string(row.arguments) + "\n");
+    EXPECT_NE(run.err.find(std::string(row.ours) + std::string(locale.french ? row.french : row.english)),
+              std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, Messages, testing::Combine(testing::Values(
+    LocaleColumn{"C", "LC_ALL=C", false},
+    LocaleColumn{"French", "LC_ALL=fr_FR.UTF-8", true},
+    LocaleColumn{"FrenchLanguageOnly", "LC_MESSAGES=fr_FR.UTF-8 LC_CTYPE=C", true},
+    LocaleColumn{"FrenchLatin1", "LANG=fr_FR.ISO-8859-1", true}), testing::Values(
+    MessageRow{"Missing", "\"$D/absent.txt\"", "absent.txt \u00bb : ouverture impossible : ",
+               "No such file or directory", "Aucun fichier ou dossier de ce type"},
+    MessageRow{"Folder", "\"$D/folder\"", "folder \u00bb : lecture impossible : ", "Is a directory",
+               "est un dossier"},
+    MessageRow{"InputOutput", "/proc/self/mem", "mem \u00bb : lecture impossible : ", "Input/output error",
+               "Erreur d'entr\u00e9e/sortie"},
+    MessageRow{"FullDisk", "--version >/dev/full",
+               "la sortie standard : \u00e9criture impossible : ", "No space left on device",
+               "Aucun espace disponible sur le p\u00e9riph\u00e9rique"})),
+    [](const testing::TestParamInfo<std::tuple<LocaleColumn, MessageRow>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 TEST(TernavelConvertHelp, ExplainsInFrenchAndConvertsNothing) {
     const ToolFolder folder("help");

@@ -25,7 +25,7 @@ public:
     std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
     // `script` is shell text in which $T stands for the converter and $D for
-    // this folder; input is its standard input.
+    // this folder, run in the C locale; input is its standard input.
     ToolRun Shell(std::string_view script, std::string_view input = {}) const;
     // ternavel-convert with the arguments ($D for the folder).
     ToolRun Convert(std::string_view arguments, std::string_view input = {}) const;

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 #include <new>
 
 #include "complaint.h"
@@ -94,8 +93,6 @@ int RunConvert(int argc, char** argv) {
         SayAlone("ternavel-convert : /dev/null ne peut tenir la place d'un descripteur standard ferm\u00e9\n");
         return kTrouble;
     }
-    // The system's error texts in the user's language; nothing else depends on the locale.
-    std::setlocale(LC_MESSAGES, "");
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {
