@@ -9,6 +9,7 @@
 #include <csignal>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "namedrow.h"
 #include "toolrun.h"
@@ -229,31 +230,54 @@ TEST(TernavelConvertManual, NamesEveryOptionOfTheHelp) {
         EXPECT_NE(manual.find(form), std::string::npos) << form;
 }
 
-// A person typing numbers at a terminal sees each answer before typing the
-// next, as with the window.
-TEST(TernavelConvertAtATerminal, AnswersEachLineAtOnce) {
+// A person typing at a terminal sees each answer before typing the next
+// line, as with the window, in every form and mode that answers a line.
+struct TerminalRow {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::string_view typed;
+    std::string_view answer;  // as the terminal shows it, its line end included
+};
+
+class AtATerminal : public testing::TestWithParam<TerminalRow> {};
+
+TEST_P(AtATerminal, EachLineIsAnsweredAtOnce) {
+    const TerminalRow& row = GetParam();
+    std::vector<char*> argv{const_cast<char*>(TERNAVEL_CONVERT)};
+    for (const char* argument : row.arguments) argv.push_back(const_cast<char*>(argument));
+    argv.push_back(nullptr);
     int terminal;
     const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
     ASSERT_GE(child, 0);
     if (child == 0) {
-        execl(TERNAVEL_CONVERT, TERNAVEL_CONVERT, "--origin", "ile-de-france", static_cast<char*>(nullptr));
+        execv(TERNAVEL_CONVERT, argv.data());
         _exit(127);
     }
-    ASSERT_EQ(write(terminal, "45 67 89 01\n", 12), 12);
+    ASSERT_EQ(write(terminal, row.typed.data(), row.typed.size()), static_cast<ssize_t>(row.typed.size()));
+    // The terminal echoes the line typed: the answer is what follows it.
+    const std::string wanted = std::string(row.typed.substr(0, row.typed.size() - 1)) + "\r\n" + std::string(row.answer);
     std::string shown;
     pollfd ready{terminal, POLLIN, 0};
     // Not a measure of time: only a bound on waiting for an answer that never comes.
-    while (shown.find("01 45 67 89 01") == std::string::npos && poll(&ready, 1, 10000) == 1) {
+    while (shown.find(wanted) == std::string::npos && poll(&ready, 1, 10000) == 1) {
         char bytes[256];
         const ssize_t got = read(terminal, bytes, sizeof bytes);
         if (got <= 0) break;
         shown.append(bytes, static_cast<std::size_t>(got));
     }
-    EXPECT_NE(shown.find("01 45 67 89 01"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(wanted), std::string::npos) << shown;
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     close(terminal);
 }
+
+INSTANTIATE_TEST_SUITE_P(Typed, AtATerminal, testing::Values(
+    TerminalRow{"WindowsText", {"--origin", "ile-de-france"}, "45 67 89 01\n", "01 45 67 89 01\r\n"},
+    TerminalRow{"Form", {"--format", "e164", "--origin", "ile-de-france"}, "45 67 89 01\n", "+33145678901\r\n"},
+    TerminalRow{"Text", {"--text", "--origin", "ile-de-france"}, "Appelez le 45 67 89 01.\n",
+                "Appelez le 01 45 67 89 01.\r\n"},
+    TerminalRow{"Csv", {"--csv", "2", "--origin", "ile-de-france"}, "Bureau,45 67 89 01\n",
+                "Bureau,01 45 67 89 01\r\n"}), RowName{});
 
 TEST(TernavelConvertVersion, IsTheProjectVersion) {
     const ToolFolder folder("version");
