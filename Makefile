@@ -65,7 +65,7 @@ asan: build/asan/build.ninja
 # Each target runs FUZZ_SECONDS (30); what it finds stays in build/, so the
 # seeds stay the only corpus files in the tree.
 FUZZ_ENGINE := pipeline cp1252
-FUZZ_TOOLS := vcard csv text
+FUZZ_TOOLS := vcard csv text options
 fuzz: build/fuzz/build.ninja
 	cmake --build --preset fuzz
 	@for t in $(FUZZ_ENGINE); do mkdir -p build/fuzz/corpus/$$t && ./build/fuzz/tests/renumber/fuzz/fuzz_$$t -artifact_prefix=build/fuzz/ \
