@@ -125,13 +125,16 @@ TEST_P(InPlace, AReadOnlyFolderLeavesTheOriginal) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "locked"), fs::directory_iterator()), 1);
 }
 
-TEST_P(InPlace, AnUnreadableFileIsLeftAndNoCopyMade) {
+// A named pipe, which nobody writes, is refused without waiting for a writer.
+TEST_P(InPlace, AFileThatIsNotOrdinaryIsLeftAndNoCopyMade) {
     const ToolFolder folder("in-place-unreadable");
     fs::create_directory(folder / "folder");
-    const ToolRun run = Run(folder, "$U \"$T\" --in-place \"$D/folder\"\n");
+    const ToolRun run = Run(folder, "mkfifo -m 666 \"$D/pipe\"\n"
+                                    "$U timeout 60 \"$T\" --in-place \"$D/folder\" \"$D/pipe\"\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("folder \u00bb : pas un fichier ordinaire"), std::string::npos) << run.err;
-    EXPECT_EQ(Listing(folder), "folder ");
+    EXPECT_NE(run.err.find("pipe \u00bb : pas un fichier ordinaire"), std::string::npos) << run.err;
+    EXPECT_EQ(Listing(folder), "folder pipe ");
 }
 
 // A crash of the machine after the rename finds the new contents on disk:

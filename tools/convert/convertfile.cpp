@@ -49,8 +49,6 @@ std::string Unlockable(const LockedFile& file) {
         case LockedFile::lsLocked: return {};
         case LockedFile::lsUnopened: return "ouverture impossible : " + std::string(SystemError(file.Error()));
         case LockedFile::lsNotRegular: return "pas un fichier ordinaire, laiss\u00e9 tel quel";
-        case LockedFile::lsUnlocked:
-            return "verrouillage impossible : " + std::string(SystemError(file.Error())) + kUntouched;
     }
     return {};
 }

@@ -11,11 +11,12 @@ namespace {
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-int LockWaiting(int fd) {
-    int locked;
-    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+// A file system without locks (NFS, for a file open only for reading) leaves
+// the runs unserialised, but not unguarded: a run that finds its file
+// changed by another leaves it.
+void LockWaiting(int fd) {
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
-    return locked;
 }
 
 }  // namespace
@@ -35,13 +36,19 @@ LockedFile::~LockedFile() {
 bool LockedFile::Open() {
     // Not blocking on a named pipe, which is refused anyway.
     fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    state_ = fd_ < 0 || ::fstat(fd_, &status_) != 0 ? lsUnopened
-             : !S_ISREG(status_.st_mode)             ? lsNotRegular
-             : LockWaiting(fd_) != 0                 ? lsUnlocked
-             : ::fstat(fd_, &status_) != 0           ? lsUnopened
-                                                     : lsLocked;
-    error_ = state_ == lsLocked || state_ == lsNotRegular ? 0 : errno;
-    return state_ == lsLocked;
+    if (fd_ < 0 || ::fstat(fd_, &status_) != 0) return Failed(lsUnopened);
+    if (!S_ISREG(status_.st_mode)) return Failed(lsNotRegular);
+    LockWaiting(fd_);
+    // As the run before left it.
+    if (::fstat(fd_, &status_) != 0) return Failed(lsUnopened);
+    state_ = lsLocked;
+    return true;
+}
+
+bool LockedFile::Failed(State state) {
+    state_ = state;
+    error_ = state == lsUnopened ? errno : 0;
+    return false;
 }
 
 bool LockedFile::StillNamed() const {

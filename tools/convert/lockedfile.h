@@ -7,16 +7,15 @@
 namespace convert {
 
 // A file to rewrite in place, open for reading and locked against other runs
-// of the converter on it (an advisory flock, held until destruction). A run
-// that waited for the lock reads the file as the run before it left it, not
-// the one that run replaced.
+// of the converter on it (an advisory flock, held until destruction), where
+// the file system gives locks. A run that waited for the lock reads the file
+// as the run before it left it, not the one that run replaced.
 class LockedFile {
 public:
     enum State : std::uint8_t {
         lsLocked,
         lsUnopened,    // Error() says why
         lsNotRegular,  // a folder, a device, a pipe: not to be replaced
-        lsUnlocked,    // Error() says why
     };
 
     explicit LockedFile(const std::string& path);
@@ -35,6 +34,7 @@ public:
 
 private:
     bool Open();
+    bool Failed(State state);
     bool StillNamed() const;
 
     std::string path_;
