@@ -177,17 +177,10 @@ TEST(ReaderGone, AfterTheFirstLineEndsQuietly) {
 // A standard descriptor closed by the caller stays unusable: no file the
 // converter opens takes its number, so the text cannot land in the report, nor
 // a message, nor a file read in place of the input.
-struct ClosedRow {
-    const char* name;
-    std::string_view script;
-    std::string_view out;
-    std::string_view errHas;
-};
-
-class ClosedDescriptor : public testing::TestWithParam<ClosedRow> {};
+class ClosedDescriptor : public testing::TestWithParam<ScriptRow> {};
 
 TEST_P(ClosedDescriptor, IsAnErrorAndNoFileTakesItsPlace) {
-    const ClosedRow& row = GetParam();
+    const ScriptRow& row = GetParam();
     const ToolFolder folder(row.name);
     WriteFile(folder / "lettre.txt", "Bonjour, appelez le 45 67 89 01.\n");
     WriteFile(folder / "c.vcf", "TEL:45 67 89 01\r\nTEL:20 12 34 56\r\n");
@@ -197,14 +190,14 @@ TEST_P(ClosedDescriptor, IsAnErrorAndNoFileTakesItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Standard, ClosedDescriptor, testing::Values(
-    ClosedRow{"Output",
+    ScriptRow{"Output",
               "\"$T\" --text --report \"$D/rep.txt\" \"$D/lettre.txt\" >&-; echo \"status $?\"\n"
               "grep -c Bonjour \"$D/rep.txt\"\n",
               "status 1\n0\n", "la sortie standard : \u00e9criture impossible : Bad file descriptor"},
-    ClosedRow{"Input", "\"$T\" --text \"$D/lettre.txt\" - <&-; echo \"status $?\"\n",
+    ScriptRow{"Input", "\"$T\" --text \"$D/lettre.txt\" - <&-; echo \"status $?\"\n",
               "Bonjour, appelez le 05 45 67 89 01.\nstatus 1\n",
               "entr\u00e9e standard : lecture impossible : Bad file descriptor"},
-    ClosedRow{"Error",
+    ScriptRow{"Error",
               "\"$T\" --report \"$D/rep.txt\" \"$D/missing.txt\" 2>&-; echo \"status $?\"\n"
               "grep -c impossible \"$D/rep.txt\"\n",
               "status 1\n0\n", ""}), RowName{});

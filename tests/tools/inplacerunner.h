@@ -20,6 +20,8 @@ inline constexpr Runner kOtherUser{"OtherUser", true};
 
 // Only root can become another user.
 bool Runnable(const Runner& runner);
+#define SKIP_UNLESS_RUNNABLE(runner) \
+    if (!Runnable(runner)) GTEST_SKIP() << "only root can run as another user"
 
 // The script with $U standing for what runs a command as the runner, the
 // folder's files handed to the runner first.

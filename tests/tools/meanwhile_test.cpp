@@ -66,7 +66,7 @@ class Signalled : public testing::TestWithParam<std::tuple<Runner, SignalRow>> {
 
 TEST_P(Signalled, LeavesTheOriginalOrTheWholeConversion) {
     const auto& [runner, row] = GetParam();
-    if (!Runnable(runner)) GTEST_SKIP() << "only root can run as another user";
+    SKIP_UNLESS_RUNNABLE(runner);
     const ToolFolder folder(row.name);
     WriteFile(folder / "c.vcf", Book(kNoted));
     const ToolRun run = RunAs(runner, folder, DuringTheWrite(row.launcher, std::string("kill -") + row.signal + " $pid"));
@@ -96,14 +96,15 @@ INSTANTIATE_TEST_SUITE_P(Signals, Signalled, testing::Combine(
 struct ChangeRow {
     const char* name;
     const char* change;
-    std::string_view left;  // the file after, "" for the original
+    bool original;           // the original is still there...
+    std::string_view added;  // ...followed by these bytes
 };
 
 class ChangedMeanwhile : public testing::TestWithParam<std::tuple<Runner, ChangeRow>> {};
 
 TEST_P(ChangedMeanwhile, IsLeftAsTheOtherProgramLeftIt) {
     const auto& [runner, row] = GetParam();
-    if (!Runnable(runner)) GTEST_SKIP() << "only root can run as another user";
+    SKIP_UNLESS_RUNNABLE(runner);
     const ToolFolder folder(row.name);
     const std::string book = Book(kNoted);
     WriteFile(folder / "c.vcf", book);
@@ -113,42 +114,18 @@ TEST_P(ChangedMeanwhile, IsLeftAsTheOtherProgramLeftIt) {
                            "reste tel quel"), std::string::npos) << run.err;
     // Its numbers were not written.
     EXPECT_NE(run.err.find("ternavel-convert : 0 num\u00e9ro converti"), std::string::npos) << run.err;
-    EXPECT_EQ(ReadFile(folder / "c.vcf"), row.left.empty() ? book : book + std::string(row.left));
+    EXPECT_EQ(ReadFile(folder / "c.vcf"), (row.original ? book : "") + std::string(row.added));
     EXPECT_EQ(Listing(folder), "c.vcf report ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedMeanwhile, testing::Combine(
     testing::Values(kOwnUser, kOtherUser), testing::Values(
-    ChangeRow{"Appended", "echo 'TEL:45 67 89 02' >> \"$D/c.vcf\"", "TEL:45 67 89 02\n"},
-    ChangeRow{"Touched", "touch -d 2001-01-01 \"$D/c.vcf\"", ""},
-    ChangeRow{"ModeChanged", "chmod 600 \"$D/c.vcf\"", ""})), RunnerRowName{});
-
-// Truncated or replaced, the file is not the original any more.
-struct ReplacedRow {
-    const char* name;
-    const char* change;
-    std::string_view left;
-};
-
-class ReplacedMeanwhile : public testing::TestWithParam<std::tuple<Runner, ReplacedRow>> {};
-
-TEST_P(ReplacedMeanwhile, IsLeftAsTheOtherProgramLeftIt) {
-    const auto& [runner, row] = GetParam();
-    if (!Runnable(runner)) GTEST_SKIP() << "only root can run as another user";
-    const ToolFolder folder(row.name);
-    WriteFile(folder / "c.vcf", Book(kNoted));
-    const ToolRun run = RunAs(runner, folder, DuringTheWrite("$U", row.change));
-    EXPECT_EQ(run.out, "copy begun\nstatus 1\n");
-    EXPECT_NE(run.err.find("chang\u00e9 par un autre programme"), std::string::npos) << run.err;
-    EXPECT_EQ(ReadFile(folder / "c.vcf"), row.left);
-    EXPECT_EQ(Listing(folder), "c.vcf report ");
-}
-
-INSTANTIATE_TEST_SUITE_P(Changes, ReplacedMeanwhile, testing::Combine(
-    testing::Values(kOwnUser, kOtherUser), testing::Values(
-    ReplacedRow{"Truncated", ": > \"$D/c.vcf\"", ""},
-    ReplacedRow{"RenamedOver", "printf 'TEL:20 12 34 56\\r\\n' > \"$D/x\" && mv \"$D/x\" \"$D/c.vcf\"",
-                "TEL:20 12 34 56\r\n"})), RunnerRowName{});
+    ChangeRow{"Appended", "echo 'TEL:45 67 89 02' >> \"$D/c.vcf\"", true, "TEL:45 67 89 02\n"},
+    ChangeRow{"Touched", "touch -d 2001-01-01 \"$D/c.vcf\"", true, ""},
+    ChangeRow{"ModeChanged", "chmod 600 \"$D/c.vcf\"", true, ""},
+    ChangeRow{"Truncated", ": > \"$D/c.vcf\"", false, ""},
+    ChangeRow{"RenamedOver", "printf 'TEL:20 12 34 56\\r\\n' > \"$D/x\" && mv \"$D/x\" \"$D/c.vcf\"", false,
+              "TEL:20 12 34 56\r\n"})), RunnerRowName{});
 
 // A second run on the same file waits for the first, then converts what the
 // first one wrote: here nothing, where the original would have given other
@@ -156,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, ReplacedMeanwhile, testing::Combine(
 class SecondRun : public testing::TestWithParam<Runner> {};
 
 TEST_P(SecondRun, WaitsForTheFirstAndReadsWhatItWrote) {
-    if (!Runnable(GetParam())) GTEST_SKIP() << "only root can run as another user";
+    SKIP_UNLESS_RUNNABLE(GetParam());
     const ToolFolder folder("second-run-waits");
     const std::string book = Book(kNoted);
     WriteFile(folder / "c.vcf", book);

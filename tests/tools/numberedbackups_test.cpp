@@ -26,7 +26,7 @@ class NumberedBackup : public testing::TestWithParam<std::tuple<Runner, BackupRo
 
 TEST_P(NumberedBackup, KeepsTheOriginalAndEveryOlderBackup) {
     const auto& [runner, row] = GetParam();
-    if (!Runnable(runner)) GTEST_SKIP() << "only root can run as another user";
+    SKIP_UNLESS_RUNNABLE(runner);
     const ToolFolder folder(row.name);
     WriteFile(folder / "c.vcf", kContact);
     for (const char* name : row.existing) WriteFile(folder / name, name);

@@ -35,9 +35,7 @@ struct stat Status(const fs::path& path) {
 
 class InPlace : public testing::TestWithParam<Runner> {
 protected:
-    void SetUp() override {
-        if (!Runnable(GetParam())) GTEST_SKIP() << "only root can run as another user";
-    }
+    void SetUp() override { SKIP_UNLESS_RUNNABLE(GetParam()); }
     ToolRun Run(const ToolFolder& folder, std::string_view script) const { return RunAs(GetParam(), folder, script); }
 };
 

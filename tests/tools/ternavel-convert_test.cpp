@@ -122,17 +122,10 @@ INSTANTIATE_TEST_SUITE_P(BadUsage, TernavelConvert, testing::Values(
 
 // A report file that is also a file read, or where standard output goes, is
 // refused before anything is opened for writing: it would empty the data.
-struct ClashRow {
-    const char* name;
-    std::string_view script;
-    std::string_view out;
-    std::string_view errHas;
-};
-
-class ReportClash : public testing::TestWithParam<ClashRow> {};
+class ReportClash : public testing::TestWithParam<ScriptRow> {};
 
 TEST_P(ReportClash, LeavesTheDataAsItWas) {
-    const ClashRow& row = GetParam();
+    const ScriptRow& row = GetParam();
     const ToolFolder folder(row.name);
     WriteFile(folder / "r.txt", "Appelez le 45 67 89 01.\n");
     const ToolRun run = folder.Shell(std::string(row.script) + "; echo \"status $?\"; cat \"$D/r.txt\"\n");
@@ -144,16 +137,16 @@ constexpr std::string_view kRead = "r.txt \u00bb : ce fichier est aussi \u00e0 c
 constexpr std::string_view kKept = "status 2\nAppelez le 45 67 89 01.\n";
 
 INSTANTIATE_TEST_SUITE_P(Report, ReportClash, testing::Values(
-    ClashRow{"IsTheInput", "\"$T\" --text --report \"$D/r.txt\" \"$D/r.txt\"", kKept, kRead},
-    ClashRow{"IsTheInputInPlace", "\"$T\" --text --in-place --report \"$D/r.txt\" \"$D/r.txt\"", kKept, kRead},
-    ClashRow{"ThroughASymbolicLink", "ln -s r.txt \"$D/l.txt\" && \"$T\" --text --report \"$D/l.txt\" \"$D/r.txt\"",
+    ScriptRow{"IsTheInput", "\"$T\" --text --report \"$D/r.txt\" \"$D/r.txt\"", kKept, kRead},
+    ScriptRow{"IsTheInputInPlace", "\"$T\" --text --in-place --report \"$D/r.txt\" \"$D/r.txt\"", kKept, kRead},
+    ScriptRow{"ThroughASymbolicLink", "ln -s r.txt \"$D/l.txt\" && \"$T\" --text --report \"$D/l.txt\" \"$D/r.txt\"",
              kKept, "l.txt \u00bb : ce fichier est aussi \u00e0 convertir"},
-    ClashRow{"ThroughAHardLink", "ln \"$D/r.txt\" \"$D/h.txt\" && \"$T\" --text --report \"$D/r.txt\" \"$D/h.txt\"",
+    ScriptRow{"ThroughAHardLink", "ln \"$D/r.txt\" \"$D/h.txt\" && \"$T\" --text --report \"$D/r.txt\" \"$D/h.txt\"",
              kKept, kRead},
-    ClashRow{"IsStandardInput", "\"$T\" --csv Tel --report \"$D/r.txt\" <\"$D/r.txt\"", kKept, kRead},
-    ClashRow{"TakesStandardOutput", "echo 45 67 89 01 | \"$T\" --report \"$D/r.txt\" >>\"$D/r.txt\"", kKept,
+    ScriptRow{"IsStandardInput", "\"$T\" --csv Tel --report \"$D/r.txt\" <\"$D/r.txt\"", kKept, kRead},
+    ScriptRow{"TakesStandardOutput", "echo 45 67 89 01 | \"$T\" --report \"$D/r.txt\" >>\"$D/r.txt\"", kKept,
              "r.txt \u00bb : la sortie standard y va d\u00e9j\u00e0 ; rien n'est \u00e9crit"},
-    ClashRow{"NullTakesBoth", "echo 45 67 89 01 | \"$T\" --report /dev/null >/dev/null",
+    ScriptRow{"NullTakesBoth", "echo 45 67 89 01 | \"$T\" --report /dev/null >/dev/null",
              "status 0\nAppelez le 45 67 89 01.\n", ""}), RowName{});
 
 // The program speaks French whatever the locale; the system's own texts in

@@ -14,6 +14,15 @@ struct ToolRun {
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
+// A case that runs a shell script: what it prints, and a text its standard
+// error holds ("" for any).
+struct ScriptRow {
+    const char* name;
+    std::string_view script;
+    std::string_view out;
+    std::string_view errHas;
+};
+
 class ToolFolder {
 public:
     explicit ToolFolder(std::string_view name);
