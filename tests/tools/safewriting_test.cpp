@@ -140,7 +140,9 @@ TEST_P(InPlace, AFileThatIsNotOrdinaryIsLeftAndNoCopyMade) {
 TEST_P(InPlace, PutsTheCopyOnDiskBeforeItTakesTheName) {
     const ToolFolder folder("in-place-sync");
     WriteFile(folder / "c.vcf", kContact);
+    // The sanitizers' leak checker cannot work under a tracer.
     const ToolRun run = Run(folder,
+        "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\n"
         "$U strace -f -qq -y -e trace=fsync,fdatasync,sync_file_range,link,linkat,rename,renameat,renameat2 "
         "-o \"$D/trace\" \"$T\" --vcard --in-place=.orig \"$D/c.vcf\" || exit\n"
         "sed -E -e 's/^[0-9]+ +//' -e 's/\\.c\\.vcf\\.[A-Za-z0-9]{6}/COPY/g' -e \"s|$D|D|g\" "

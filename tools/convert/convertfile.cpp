@@ -44,7 +44,7 @@ bool Judge(Outcome outcome, const std::string& name, const Options& options, con
 }
 
 // Why the file cannot be rewritten in place, or nothing.
-std::string Unlockable(const LockedFile& file) {
+std::string NotReplaceable(const LockedFile& file) {
     switch (file.Locked()) {
         case LockedFile::lsLocked: return {};
         case LockedFile::lsUnopened: return "ouverture impossible : " + std::string(SystemError(file.Error()));
@@ -61,7 +61,7 @@ FileResult LeftAsItWas(Report& report, FileResult result) {
 FileResult ConvertInPlace(const std::string& name, const Options& options, Report& report, Output& err) {
     try {
         const LockedFile file(name);
-        if (const std::string why = Unlockable(file); !why.empty()) {
+        if (const std::string why = NotReplaceable(file); !why.empty()) {
             Complain(err, Quoted(name) + " : " + why);
             return FileResult::frTrouble;
         }
