@@ -5,7 +5,7 @@ PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-dev \
             qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev \
             libgtest-dev libgmock-dev libbenchmark-dev libphonenumber-dev libprotobuf-dev python3-phonenumbers \
             xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox dbus at-spi2-core xclip \
-            desktop-file-utils appstream groff-base \
+            desktop-file-utils appstream groff-base strace locales-all libc-l10n \
             qt6-wayland weston xwayland xcompmgr \
             fonts-liberation2 fonts-dejavu-core
 
@@ -65,7 +65,7 @@ asan: build/asan/build.ninja
 # Each target runs FUZZ_SECONDS (30); what it finds stays in build/, so the
 # seeds stay the only corpus files in the tree.
 FUZZ_ENGINE := pipeline cp1252
-FUZZ_TOOLS := vcard csv text
+FUZZ_TOOLS := vcard csv text options
 fuzz: build/fuzz/build.ninja
 	cmake --build --preset fuzz
 	@for t in $(FUZZ_ENGINE); do mkdir -p build/fuzz/corpus/$$t && ./build/fuzz/tests/renumber/fuzz/fuzz_$$t -artifact_prefix=build/fuzz/ \

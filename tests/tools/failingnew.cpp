@@ -1,7 +1,9 @@
 // Loaded before the converter, makes its Nth large allocation fail as when
-// memory runs out: N is TERNAVEL_FAIL_NEW.
+// memory runs out: N is TERNAVEL_FAIL_NEW. With TERNAVEL_FAIL_NEW_OTHERWISE
+// set, the allocation throws an exception no caller expects instead.
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -15,8 +17,9 @@ bool Fails(std::size_t size) {
 
 void* Allocate(std::size_t size) {
     void* memory = Fails(size) ? nullptr : std::malloc(size ? size : 1);
-    if (!memory) throw std::bad_alloc();
-    return memory;
+    if (memory) return memory;
+    if (std::getenv("TERNAVEL_FAIL_NEW_OTHERWISE")) throw std::runtime_error("panne provoqu\u00e9e");
+    throw std::bad_alloc();
 }
 
 }  // namespace

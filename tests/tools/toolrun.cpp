@@ -37,7 +37,8 @@ ToolRun ToolFolder::Shell(std::string_view script, std::string_view input) const
     const fs::path run = path_ / "run";
     WriteFile(run / "script", script);
     WriteFile(run / "in", input);
-    const std::string command = "T='" TERNAVEL_CONVERT "' D='" + path_.string() + "' sh " +
+    // The system's texts in English, unless a test asks for another language.
+    const std::string command = "LC_ALL=C T='" TERNAVEL_CONVERT "' D='" + path_.string() + "' sh " +
                                 (run / "script").string() + " <" + (run / "in").string() + " >" +
                                 (run / "out").string() + " 2>" + (run / "err").string();
     const int status = std::system(command.c_str());

@@ -19,6 +19,7 @@ struct BlockPool::Job {
     std::uint64_t firstLine;
     std::string output;
     std::vector<Event> events;
+    std::uint64_t converted = 0;
     std::exception_ptr failure;
     bool done = false;
 };
@@ -26,17 +27,19 @@ struct BlockPool::Job {
 // Keeps what a worker's conversion tells, for the writer to tell in order.
 class BlockPool::Recorder : public Observer {
 public:
-    explicit Recorder(std::vector<Event>& events) : events_(events) {}
+    Recorder(std::vector<Event>& events, std::uint64_t& converted) : events_(events), converted_(converted) {}
     void Rewritten(const Rewrite&) override {}
     void Unconverted(std::uint64_t line, std::string_view text, Reason why) override {
         events_.push_back({Event::evUnconverted, line, std::string(text), why, 0});
     }
+    void Converted(std::uint64_t count) override { converted_ += count; }
     void Cut(std::uint64_t line, std::uint64_t characters) override {
         events_.push_back({Event::evCut, line, {}, Reason::rsTooLong, characters});
     }
 
 private:
     std::vector<Event>& events_;
+    std::uint64_t& converted_;
 };
 
 BlockPool::BlockPool(const ModeSettings& settings, unsigned workers)
@@ -84,6 +87,7 @@ void BlockPool::WriteOldest(Output& out, Observer& observer) {
     jobs_.pop_front();
     if (job->failure) std::rethrow_exception(job->failure);
     out.Write(job->output);
+    observer.Converted(job->converted);
     for (const Event& event : job->events) {
         if (event.kind == Event::evUnconverted)
             observer.Unconverted(event.line, event.text, event.why);
@@ -105,7 +109,7 @@ void BlockPool::Work() {
         }
         try {
             Output out(job->output);
-            Recorder recorder(job->events);
+            Recorder recorder(job->events, job->converted);
             ConvertBlock(job->input, job->firstLine, settings_, out, recorder);
             out.Flush();
         } catch (...) {

@@ -1,17 +1,19 @@
 #include "convertfile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "complaint.h"
+#include "lockedfile.h"
 #include "quoted.h"
 #include "replacementfile.h"
 
 namespace convert {
 namespace {
+
+constexpr const char* kUntouched = " ; le fichier reste tel quel";
 
 class InputFile {
 public:
@@ -65,30 +67,48 @@ bool Judge(Outcome outcome, const std::string& name, const Options& options, con
     return false;
 }
 
-FileResult ConvertInPlace(const std::string& name, int fd, const Options& options, Report& report,
-                          Output& err) {
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        Complain(err, Quoted(name) + " : pas un fichier ordinaire, laiss\u00e9 tel quel");
-        return FileResult::frTrouble;
+// Why the file cannot be rewritten in place, or nothing.
+std::string NotReplaceable(const LockedFile& file) {
+    switch (file.Locked()) {
+        case LockedFile::lsLocked: return {};
+        case LockedFile::lsUnopened: return "ouverture impossible : " + std::string(SystemError(file.Error()));
+        case LockedFile::lsNotRegular: return "pas un fichier ordinaire, laiss\u00e9 tel quel";
     }
-    const std::string untouched = " ; le fichier reste tel quel";
+    return {};
+}
+
+FileResult LeftAsItWas(Report& report, FileResult result) {
+    report.FileLeft();
+    return result;
+}
+
+FileResult ConvertInPlace(const std::string& name, const Options& options, Report& report, Output& err) {
     try {
-        ReplacementFile replacement(name);
-        LineReader in(fd);
+        const LockedFile file(name);
+        if (const std::string why = NotReplaceable(file); !why.empty()) {
+            Complain(err, Quoted(name) + " : " + why);
+            return FileResult::frTrouble;
+        }
+        ReplacementFile replacement(name, file.Status());
+        LineReader in(file.Fd());
         const Outcome outcome = ConvertStream(options.settings, in, replacement.Out(), report);
-        if (!Judge(outcome, name, options, in, err)) return FileResult::frTrouble;
+        if (!Judge(outcome, name, options, in, err)) return LeftAsItWas(report, FileResult::frTrouble);
+        replacement.Seal();
+        if (!file.Unchanged()) {
+            Complain(err, Quoted(name) + " : chang\u00e9 par un autre programme pendant la conversion" + kUntouched);
+            return LeftAsItWas(report, FileResult::frTrouble);
+        }
         replacement.Commit(options.backupSuffix);
         return FileResult::frConverted;
     } catch (const ReplacementError& failed) {
         Complain(err, Quoted(name) + " : " + std::string(failed.step) + " impossible : " +
-                          std::string(SystemError(failed.error)) + untouched);
+                          std::string(SystemError(failed.error)) + kUntouched);
     } catch (const WriteError& failed) {
         if (failed.Name() != Quoted(name)) throw;
         Complain(err, Quoted(name) + " : \u00e9criture impossible : " +
-                          std::string(SystemError(failed.Error())) + untouched);
+                          std::string(SystemError(failed.Error())) + kUntouched);
     }
-    return FileResult::frStop;
+    return LeftAsItWas(report, FileResult::frStop);
 }
 
 }  // namespace
@@ -96,13 +116,13 @@ FileResult ConvertInPlace(const std::string& name, int fd, const Options& option
 FileResult ConvertNamedFile(const std::string& name, const Options& options, Output& out,
                             Report& report, Output& err) {
     report.StartFile(name);
+    if (options.inPlace) return ConvertInPlace(name, options, report, err);
     const InputFile file(name);
     if (file.Fd() < 0) {
         const int error = errno;
         Complain(err, Shown(name) + " : ouverture impossible : " + std::string(SystemError(error)));
         return FileResult::frTrouble;
     }
-    if (options.inPlace) return ConvertInPlace(name, file.Fd(), options, report, err);
     LineReader in(file.Fd());
     const Outcome outcome = ConvertStream(options.settings, in, out, report);
     return Judge(outcome, name, options, in, err) ? FileResult::frConverted : FileResult::frTrouble;

@@ -15,6 +15,7 @@ void WriteStoredLine(std::string_view bytes, std::uint64_t number, const Convers
     const bool written = decision.verdict == Decision::vdRewrite || decision.verdict == Decision::vdKeep;
     out.Write(written ? decision.text.View() : bytes);
     out.Put('\n');
+    if (decision.verdict == Decision::vdRewrite) observer.Converted(1);
     if (decision.verdict != Decision::vdLeave) return;
     TypedLine line;
     line.Take(bytes);
@@ -51,6 +52,8 @@ void WriteDisplayLine(const TypedLine& line, std::uint64_t number, std::uint8_t 
     out.Advance(at);
     if (shown == renumber::kUnrecognisedMessage)
         observer.Unconverted(number, line.Raw(), Reason::rsUnrecognised);
+    else if (!shown.Empty() && shown.View() != line.Typed())
+        observer.Converted(1);
     if (line.Beyond() > 0) observer.Cut(number, line.Typed().size() + line.Beyond());
 }
 

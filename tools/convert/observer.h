@@ -33,6 +33,9 @@ public:
     virtual ~Observer() = default;
     virtual void Rewritten(const Rewrite& rewrite) = 0;
     virtual void Unconverted(std::uint64_t line, std::string_view text, Reason why) = 0;
+    // Numbers written anew whose texts are not told, as the output shows
+    // each: the lines mode's.
+    virtual void Converted(std::uint64_t /*count*/) {}
     // A line of more characters than a number text holds, of which only the
     // first were taken.
     virtual void Cut(std::uint64_t line, std::uint64_t characters) = 0;

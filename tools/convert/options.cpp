@@ -1,8 +1,11 @@
 #include "options.h"
 
+#include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string_view>
 
+#include "quoted.h"
 #include "renumber/origin.h"
 
 namespace convert {
@@ -16,12 +19,10 @@ struct BadUsage {
     std::string why;
 };
 
-std::string InQuotes(std::string_view text) { return "\u00AB " + std::string(text) + " \u00BB"; }
-
 std::uint8_t ParseOrigin(std::string_view name) {
     if (name == "ile-de-france") return renumber::kIleDeFrance;
     if (name == "province") return renumber::kProvince;
-    throw BadUsage{"origine inconnue " + InQuotes(name) + " (ile-de-france ou province attendu)"};
+    throw BadUsage{"origine inconnue " + Quoted(name) + " (ile-de-france ou province attendu)"};
 }
 
 // No form: the window's text.
@@ -31,7 +32,7 @@ std::optional<NumberForm> ParseForm(std::string_view name) {
     if (name == "e164") return NumberForm::nfE164;
     if (name == "international") return NumberForm::nfInternational;
     if (name == "tel") return NumberForm::nfTel;
-    throw BadUsage{"forme inconnue " + InQuotes(name) +
+    throw BadUsage{"forme inconnue " + Quoted(name) +
                    " (display, national, e164, international ou tel attendu)"};
 }
 
@@ -39,6 +40,18 @@ char ParseDelimiter(std::string_view text) {
     if (text.size() != 1 || text == "\"" || text == "\n" || text == "\r")
         throw BadUsage{"--delimiter demande un seul caract\u00e8re, autre qu'un guillemet ou une fin de ligne"};
     return text[0];
+}
+
+// A column named by its number counts from 1, and must fit in the count of
+// a file's columns; any other text is a header.
+void CheckColumn(std::string_view column) {
+    const BadUsage none{"--csv demande une colonne : son en-t\u00eate, ou son num\u00e9ro \u00e0 partir de 1"};
+    if (column.empty()) throw none;
+    if (!std::all_of(column.begin(), column.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+    std::size_t number = 0;
+    if (std::from_chars(column.data(), column.data() + column.size(), number).ec == std::errc::result_out_of_range)
+        throw BadUsage{"--csv : num\u00e9ro de colonne trop grand " + Quoted(column)};
+    if (number == 0) throw none;
 }
 
 class Parser {
@@ -83,13 +96,16 @@ private:
             formGiven_ = true;
         } else if (name == "--delimiter") {
             settings.delimiter = ParseDelimiter(Value(name, "un caract\u00e8re"));
+        } else if (name == "--verbose") {
+            options_.verbose = Flag(name);
         } else if (name == "--report") {
             options_.report = Value(name, "un fichier");
+            if (options_.report.empty()) throw BadUsage{"--report demande un fichier"};
         } else if (name == "--in-place") {
             options_.inPlace = true;
             options_.backupSuffix = attached_.value_or("");
         } else {
-            throw BadUsage{"option inconnue " + InQuotes(arg)};
+            throw BadUsage{"option inconnue " + Quoted(arg)};
         }
     }
 
@@ -122,10 +138,12 @@ private:
             throw BadUsage{"--format display ne sert qu'avec --lines : le message de la fen\u00eatre "
                            "n'a pas sa place dans un fichier"};
         settings.form = form_;
-        if (settings.mode == InputMode::imCsv && (settings.column.empty() || settings.column == "0"))
-            throw BadUsage{"--csv demande une colonne : son en-t\u00eate, ou son num\u00e9ro \u00e0 partir de 1"};
+        if (settings.mode == InputMode::imCsv) CheckColumn(settings.column);
         if (settings.delimiter != 0 && settings.mode != InputMode::imCsv)
             throw BadUsage{"--delimiter ne sert qu'avec --csv"};
+        if (options_.verbose && !options_.report.empty())
+            throw BadUsage{"--verbose et --report : le compte rendu va sur l'erreur standard ou dans un fichier, "
+                           "pas les deux"};
         if (options_.files.empty()) options_.files.emplace_back(kStandardInput);
         if (!options_.inPlace) return;
         for (const std::string& file : options_.files)

@@ -10,7 +10,8 @@ struct Options {
     ModeSettings settings;
     bool inPlace = false;
     std::string backupSuffix;
-    std::string report;  // empty: standard error
+    std::string report;  // empty: standard error with verbose, else nowhere
+    bool verbose = false;
     std::vector<std::string> files;
     bool help = false;
     bool version = false;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "backupfile.h"
 #include "quoted.h"
 
 namespace convert {
@@ -26,11 +27,26 @@ extern "C" void RemoveTemporaryAndDie(int signal) {
     std::raise(signal);
 }
 
-// A signal ignored on entry, as in a background job, stays ignored.
+// Every signal that ends the program and can be caught, but those of a
+// fault in the program itself, whose handler could not trust its memory.
+constexpr std::array kEndingSignals{SIGHUP,  SIGINT,  SIGQUIT,   SIGTRAP, SIGABRT, SIGUSR1, SIGUSR2,
+                                    SIGPIPE, SIGALRM, SIGTERM,   SIGXCPU, SIGXFSZ, SIGVTALRM,
+                                    SIGPROF, SIGIO,   SIGSTKFLT, SIGPWR,  SIGSYS};
+
+// A signal ignored on entry, as under nohup or in a background job, stays ignored.
+void RemoveOnSignal(int signal) {
+    struct sigaction action {};
+    if (::sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
+    action.sa_handler = RemoveTemporaryAndDie;
+    action.sa_flags = SA_RESTART;
+    sigfillset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+}
+
 void RemoveOnSignals() {
     static const bool installed = [] {
-        for (int signal : {SIGINT, SIGTERM, SIGHUP})
-            if (std::signal(signal, RemoveTemporaryAndDie) == SIG_IGN) std::signal(signal, SIG_IGN);
+        for (int signal : kEndingSignals) RemoveOnSignal(signal);
+        for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) RemoveOnSignal(signal);
         return true;
     }();
     (void)installed;
@@ -52,66 +68,74 @@ int MakeTemporary(const std::string& target) {
     const std::string name = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX";
     if (name.size() >= gTemporary.size()) Fail("cr\u00e9ation du fichier temporaire", ENAMETOOLONG);
     RemoveOnSignals();
+    // A signal meanwhile waits for the name to be whole, not half a name.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &before);
     std::memcpy(gTemporary.data(), name.c_str(), name.size() + 1);
     const int fd = ::mkostemp(gTemporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        gTemporary[0] = '\0';
-        Fail("cr\u00e9ation du fichier temporaire", error);
-    }
+    const int error = errno;
+    if (fd < 0) gTemporary[0] = '\0';
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (fd < 0) Fail("cr\u00e9ation du fichier temporaire", error);
     return fd;
 }
 
-void TakeOver(int fd, const std::string& target) {
-    struct stat original;
-    if (::stat(target.c_str(), &original) != 0) Fail("lecture des droits");
-    if (::fchmod(fd, original.st_mode & 07777) != 0) Fail("copie des droits");
+// The owner first: changing it clears the set-user-ID and set-group-ID bits.
+void TakeOver(int fd, const struct stat& original) {
     // Only root may give a file away; others keep the new file as theirs.
     if (::fchown(fd, original.st_uid, original.st_gid) != 0 && errno != EPERM) Fail("copie du propri\u00e9taire");
+    if (::fchmod(fd, original.st_mode & 07777) != 0) Fail("copie des droits");
+}
+
+void SyncFolder(const std::string& target) {
+    const std::string folder = target.substr(0, target.rfind('/') + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) Fail("mise sur disque du dossier");
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!synced) Fail("mise sur disque du dossier", error);
 }
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(const std::string& path)
-    : target_(Target(path)), fd_(MakeTemporary(target_)), out_(fd_, Quoted(path)) {
-    try {
-        TakeOver(fd_, target_);
-    } catch (const ReplacementError&) {
-        Discard();
-        throw;
-    }
-}
+ReplacementFile::Temporary::Temporary(const std::string& target) : fd_(MakeTemporary(target)) {}
 
-ReplacementFile::~ReplacementFile() { Discard(); }
-
-void ReplacementFile::Discard() {
+ReplacementFile::Temporary::~Temporary() {
     if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
     if (gTemporary[0] != '\0') ::unlink(gTemporary.data());
     gTemporary[0] = '\0';
 }
 
-void ReplacementFile::Commit(std::string_view backupSuffix) {
-    out_.Flush();
-    if (::fsync(fd_) != 0) Fail("mise sur disque");
+void ReplacementFile::Temporary::Close() {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) Fail("fermeture");
-    if (!backupSuffix.empty()) {
-        const std::string backup = target_ + std::string(backupSuffix);
-        if (::unlink(backup.c_str()) != 0 && errno != ENOENT) Fail("copie de sauvegarde");
-        if (::link(target_.c_str(), backup.c_str()) != 0) Fail("copie de sauvegarde");
-    }
-    if (::rename(gTemporary.data(), target_.c_str()) != 0) Fail("remplacement");
+}
+
+void ReplacementFile::Temporary::RenameTo(const std::string& target) {
+    if (::rename(gTemporary.data(), target.c_str()) != 0) Fail("remplacement");
     gTemporary[0] = '\0';
+}
+
+ReplacementFile::ReplacementFile(const std::string& path, const struct stat& original)
+    : target_(Target(path)), original_(original), temporary_(target_), out_(temporary_.Fd(), Quoted(path)) {}
+
+void ReplacementFile::Seal() {
+    out_.Flush();
+    // Written by someone other than root, a file loses those bits: they are given once it is whole.
+    TakeOver(temporary_.Fd(), original_);
+    if (::fsync(temporary_.Fd()) != 0) Fail("mise sur disque");
+    temporary_.Close();
+}
+
+void ReplacementFile::Commit(std::string_view backupSuffix) {
+    if (!backupSuffix.empty()) KeepBackup(target_, backupSuffix);
+    temporary_.RenameTo(target_);
     // The rename itself reaches the disk with its folder.
-    const std::string folder = target_.substr(0, target_.rfind('/') + 1);
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) Fail("mise sur disque du dossier");
-    const bool synced = ::fsync(folderFd) == 0;
-    const int error = errno;
-    ::close(folderFd);
-    if (!synced) Fail("mise sur disque du dossier", error);
+    SyncFolder(target_);
 }
 
 }  // namespace convert

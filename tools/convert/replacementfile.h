@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 
@@ -15,28 +17,45 @@ struct ReplacementError {
 // New contents for an existing file, written to a temporary file beside it
 // and put in its place only once whole and on disk. Until Commit has
 // succeeded, and whatever fails, the existing file stays as it was and the
-// temporary file is removed: also when SIGINT, SIGTERM or SIGHUP ends the
-// program. Failures throw ReplacementError; writes throw WriteError.
+// temporary file is removed: also when a signal ends the program, but for
+// SIGKILL and the signals of a fault in the program (SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL). Failures throw ReplacementError; writes throw WriteError.
 class ReplacementFile {
 public:
-    // Beside the file that path names, following a symbolic link, with its
-    // permissions and, where allowed, its owner.
-    explicit ReplacementFile(const std::string& path);
-    ~ReplacementFile();
+    // Beside the file that path names, following a symbolic link; original
+    // is that file as read, whose owner and permissions the new one takes.
+    ReplacementFile(const std::string& path, const struct stat& original);
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     Output& Out() { return out_; }
 
-    // Writes the rest, puts it on disk, keeps the existing file as its name
-    // followed by backupSuffix when one is given, and renames over it.
+    // Writes the rest, gives it the owner (where allowed) and the
+    // permissions, and puts it on disk.
+    void Seal();
+    // Once sealed: keeps the existing file under a backup name when a suffix
+    // is given (see KeepBackup), and renames the new one over it.
     void Commit(std::string_view backupSuffix);
 
 private:
-    void Discard();
+    // The temporary file, removed unless renamed.
+    class Temporary {
+    public:
+        explicit Temporary(const std::string& target);
+        ~Temporary();
+        Temporary(const Temporary&) = delete;
+        Temporary& operator=(const Temporary&) = delete;
+        int Fd() const { return fd_; }
+        void Close();
+        void RenameTo(const std::string& target);
+
+    private:
+        int fd_;
+    };
 
     std::string target_;
-    int fd_ = -1;
+    struct stat original_;
+    Temporary temporary_;
     Output out_;
 };
 
