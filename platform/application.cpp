@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "dib.h"
+#include "focusmark.h"
 #include "hintmachinery.h"
 
 TApplication* Application = nullptr;
@@ -27,6 +28,7 @@ QApplication* NewQApplication(int& argc, char** argv) {
 
 TApplication::TApplication(int& argc, char** argv) : qapp_(NewQApplication(argc, argv)) {
     Application = this;
+    InstallFocusMarks();
     QIcon icon;
     for (const char* path : kMainIcons) {
         const QImage image = LoadIconFile(QString::fromLatin1(path));

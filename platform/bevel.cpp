@@ -5,7 +5,22 @@
 #include <cmath>
 
 #include "bevelframe.h"
+#include "contrast.h"
 #include "devicepixels.h"
+
+namespace {
+
+// Graphics have to stand out of the window, as the accessibility guidelines ask.
+constexpr double kFrameContrast = 3.0;
+
+}  // namespace
+
+QPalette TBevel::FramePalette() const {
+    QPalette shown = palette();
+    shown.setColor(QPalette::Dark, ReadableColor(shown.color(QPalette::Dark), shown.color(QPalette::Window),
+                                                 shown.color(QPalette::WindowText), kFrameContrast));
+    return shown;
+}
 
 TBevel::TBevel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -15,8 +30,16 @@ void TBevel::paintEvent(QPaintEvent* event) {
     // The frame runs along the edges; a control inside it repainted (the edit
     // box it surrounds, at every key) leaves nothing of it to draw.
     const qreal ratio = devicePixelRatioF();
-    const int edge = static_cast<int>(std::ceil(DeviceLineWidth(ratio) / ratio)) + 1;
+    const int edge = 2 * static_cast<int>(std::ceil(DeviceLineWidth(ratio) / ratio)) + 1;
     if (rect().adjusted(edge, edge, -edge, -edge).contains(event->rect())) return;
     QPainter painter(this);
-    DrawBevelFrame(painter, rect(), false, palette());
+    const QPalette shown = FramePalette();
+    DrawBevelFrame(painter, rect(), false, shown);
+    // A lit edge that a light window swallows leaves the frame open there:
+    // a shadow line just inside closes it. Drawn as a raised frame whose lit
+    // edges take the window's own colour.
+    if (ContrastRatio(shown.color(QPalette::Light), shown.color(QPalette::Window)) >= kFrameContrast) return;
+    QPalette inner = shown;
+    inner.setColor(QPalette::Light, shown.color(QPalette::Window));
+    DrawBevelFrame(painter, rect(), true, inner, 1);
 }

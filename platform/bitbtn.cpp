@@ -5,6 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "focusmark.h"
 #include "form.h"
 
 namespace {
@@ -24,16 +25,6 @@ TKindLook KindLook(TBitBtn::TBitBtnKind kind) {
     case TBitBtn::bkCustom: break;
     }
     return {nullptr, nullptr};
-}
-
-// The platform's focus mark: a dotted line around the inside of the button,
-// in the caption's colour.
-void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& colour) {
-    const QBrush dots(colour, Qt::Dense4Pattern);
-    painter.fillRect(rect.left(), rect.top(), rect.width(), 1, dots);
-    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, dots);
-    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), dots);
-    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), dots);
 }
 
 }  // namespace

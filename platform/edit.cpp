@@ -9,7 +9,7 @@
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
-    KeepDisabledTextReadable();
+    KeepGreyedTextReadable();
 }
 
 namespace {
@@ -86,17 +86,25 @@ bool TEdit::event(QEvent* event) {
 
 void TEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) KeepDisabledTextReadable();
+    if (event->type() == QEvent::PaletteChange) KeepGreyedTextReadable();
+}
+
+void TEdit::SetReadOnly(bool readOnly) {
+    setReadOnly(readOnly);
+    KeepGreyedTextReadable();
 }
 
 // Styles grey disabled text to near the background; darken it only as far as
 // reading needs, so that the box still looks disabled.
-void TEdit::KeepDisabledTextReadable() {
+void TEdit::KeepGreyedTextReadable() {
     QPalette shown = palette();
     const QColor greyed = shown.color(QPalette::Disabled, QPalette::Text);
     const QColor readable = ReadableColor(greyed, shown.color(QPalette::Disabled, QPalette::Base),
                                           shown.color(QPalette::Active, QPalette::Text));
-    if (readable == greyed) return;
     shown.setColor(QPalette::Disabled, QPalette::Text, readable);
-    setPalette(shown);
+    if (isReadOnly())
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+                shown.setColor(group, role, shown.color(QPalette::Disabled, role));
+    if (shown != palette()) setPalette(shown);
 }

@@ -134,7 +134,7 @@ private slots:
         TBevel* bevel = Principale->Encadre;
         const QImage image = Grab(Principale);
         const qreal ratio = Principale->devicePixelRatioF();
-        const QRgb shadow = bevel->palette().color(QPalette::Dark).rgba();
+        const QRgb shadow = bevel->FramePalette().color(QPalette::Dark).rgba();
         const QRgb light = bevel->palette().color(QPalette::Light).rgba();
         const QRect device = ToDevicePixels(bevel->geometry(), ratio);
         const int column = device.left() + 3 * DeviceLineWidth(ratio);  // clear of the left line

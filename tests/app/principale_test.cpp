@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QToolTip>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "app/about.h"
 #include "app/dialogue.h"
@@ -81,8 +82,9 @@ double InkContrast(QWidget* box) {
 enum class TChoosing { ByMouse, ByArrowKeys };
 
 // What a context menu offered (each item's text, and whether it was enabled)
-// when the window got a right click at `at`; the item `choose` is chosen when
-// it is enabled, and the menu closed otherwise.
+// when the window got a right click at `at`; the item `choose` (counted from
+// the end when negative) is chosen when it is enabled, and the menu closed
+// otherwise.
 QStringList RightClickMenu(QWidget* window, const QPoint& at, int choose) {
     QStringList offered;
     QTimer::singleShot(0, [&offered, choose] {
@@ -90,13 +92,17 @@ QStringList RightClickMenu(QWidget* window, const QPoint& at, int choose) {
         if (!menu) return;
         for (QAction* action : menu->actions())
             offered << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
-        QAction* chosen = menu->actions().value(choose);
+        const QList<QAction*> actions = menu->actions();
+        QAction* chosen = actions.value(choose < 0 ? actions.size() + choose : choose);
         if (chosen && chosen->isEnabled())
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
         else
             menu->close();
     });
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+    // An edit box's menu pops up without waiting, and goes once closed.
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); })) offered << QStringLiteral("(still open)");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The offscreen platform gives the activation back to no window.
     window->activateWindow();
     return offered;
@@ -213,7 +219,7 @@ private slots:
 
     void nouveauIsReadable() {
         QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
-        QVERIFY(!Principale->Nouveau->isEnabled());
+        QVERIFY(Principale->Nouveau->isReadOnly());
         const double contrast = InkContrast(Principale->Nouveau);
         QVERIFY2(contrast >= kReadableContrast, qPrintable(QString::number(contrast)));
     }
@@ -250,7 +256,7 @@ private slots:
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("copied");
         const QString nothing = QStringLiteral("untouched");
-        QTest::newRow("as shown, over Nouveau, disabled") << "Nouveau" << 1 << "45 67 89 01" << 0 << kProvinceNumber;
+        QTest::newRow("as shown, over Nouveau") << "Nouveau" << 1 << "45 67 89 01" << 0 << kProvinceNumber;
         QTest::newRow("as shown, over Label2") << "Label2" << 1 << "45 67 89 01" << 0 << kProvinceNumber;
         QTest::newRow("international, over the bevel")
             << "Encadre" << 1 << "45 67 89 01" << 1 << QStringLiteral("+33 5 45 67 89 01");
@@ -279,9 +285,42 @@ private slots:
         const QStringList items{QStringLiteral("Copier le nouveau numéro") + state,
                                 QStringLiteral("Copier au format international") + state};
         QApplication::clipboard()->setText(QStringLiteral("untouched"));
-        QCOMPARE(RightClickMenu(Principale, at, item), items);
+        // An edit box's menu has its own items first.
+        const QStringList offered = RightClickMenu(Principale, at, item - 2);
+        QCOMPARE(offered.mid(offered.size() - 2), items);
         QVERIFY(QTest::qWaitForWindowActive(Principale));
         QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
+    // Shift+F10 does what the Menu key does, for a keyboard without one.
+    void anEditBoxsMenuIsFrenchAndOffersTheCopies_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::newRow("Ancien, the Menu key") << "Ancien" << QKeyCombination(Qt::Key_Menu);
+        QTest::newRow("Ancien, Shift+F10") << "Ancien" << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+        QTest::newRow("Nouveau, Shift+F10") << "Nouveau" << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+    }
+    void anEditBoxsMenuIsFrenchAndOffersTheCopies() {
+        QFETCH(QString, box);
+        QFETCH(QKeyCombination, key);
+        QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
+        auto* edit = Principale->findChild<QLineEdit*>(box);
+        edit->setFocus();
+        if (key.key() == Qt::Key_Menu)  // as the window system hands it over
+            QWindowSystemInterface::handleContextMenuEvent(Principale->windowHandle(), false, QPoint(), QPoint(),
+                                                           Qt::NoModifier);
+        else
+            QTest::keyClick(Principale->windowHandle(), key.key(), key.keyboardModifiers());
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QStringList offered;
+        for (const QAction* action : menu->actions()) offered << action->text();
+        menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Principale->activateWindow();
+        QVERIFY2(offered.contains(QStringLiteral("Tout sélectionner\tCtrl+A")), qPrintable(offered.join(u'|')));
+        QCOMPARE(offered.mid(offered.size() - 2), (QStringList{QStringLiteral("Copier le nouveau numéro"),
+                                                           QStringLiteral("Copier au format international")}));
     }
 
     void switchingTheOriginRecomputesAtOnce_data() {
@@ -333,15 +372,19 @@ private slots:
         QCOMPARE(Principale->Ancien->text(), thirty.left(23));
     }
 
-    void nouveauTakesNoFocusAndTabSkipsIt() {
-        Principale->Nouveau->setFocus();
-        QCOMPARE(QApplication::focusWidget(), Principale->Ancien);
-        const QList<QWidget*> expected{Principale->OrigineGroup->Button(1), Principale->Fermer,
+    // A read-only box, so that a screen reader's user reaches the result.
+    void nouveauTakesTheFocusInTabOrderButNoInput() {
+        const QList<QWidget*> expected{Principale->Nouveau, Principale->OrigineGroup->Button(1), Principale->Fermer,
                                        Principale->Apropos, Principale->Ancien};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+        QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
+        Principale->Nouveau->setFocus();
+        QTest::keyClicks(Principale->Nouveau, QStringLiteral("12"));
+        QTest::keyClick(Principale->Nouveau, Qt::Key_Backspace);
+        QCOMPARE(Principale->Nouveau->text(), kProvinceNumber);
     }
 
     void mainWindowHasAFixedSizeAndNoMaximiseBox() {
