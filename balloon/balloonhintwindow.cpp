@@ -29,7 +29,7 @@ void TBalloonHintWindow::ActivateHint(const QRect& rect, const QString& text) {
     ChooseLook(*settings);
     CalcBalloonSize();
     const TDesktop& desktop = Desktop();
-    const Point cursor = desktop.CursorPos();
+    const Point cursor = PointedAt();
     const std::optional<Rect> screen =
         desktop.PlacesPopups() ? std::nullopt : std::optional<Rect>(desktop.ScreenRectAt(cursor));
     const TBalloonPlacement placed = PlaceBalloon(width(), height(), cursor, settings->Position, screen);

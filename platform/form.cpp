@@ -149,6 +149,15 @@ void TForm::keyPressEvent(QKeyEvent* event) {
         QCoreApplication::sendEvent(windowHandle(), &menu);
         return;
     }
+    // The key KDE and Qt give to "What's This" of the focused control.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::ShiftModifier) {
+        if (Application) Application->ShowControlHint(focusWidget());
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && windowModality() != Qt::NonModal) {
+        SetModalResult(mrCancel);
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         for (TBitBtn* button : findChildren<TBitBtn*>()) {
             if (button->isDefault() && button->isEnabled()) {

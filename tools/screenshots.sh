@@ -46,7 +46,7 @@ scale_shots() {
     sleep 0.5
     xdotool windowfocus --sync "$id"
     xdotool type --delay 20 "45 67 89 01"
-    xdotool key Tab Tab  # the focus on Fermer
+    xdotool key Tab Tab Tab  # the focus on Fermer
     sleep 0.3
     import -window "$id" $frame "$out/scales/main-$name$suffix.png"
     xdotool key Tab space
@@ -99,7 +99,7 @@ convert "$out/hint.png" -trim +repage -bordercolor black -border 16 "$out/window
 xdotool mousemove 1000 700
 sleep 0.3
 
-xdotool key Tab Tab Tab space
+xdotool key Tab Tab Tab Tab space
 about=$(window "A propos")
 sleep 0.3
 import -window "$about" "$out/about.png"

@@ -124,7 +124,7 @@ private slots:
         const auto* text = Principale->findChild<TLabel*>(label);
         const auto* edit = Principale->findChild<QWidget*>(box);
         QVERIFY(text && edit);
-        const int right = text->x() + text->fontMetrics().horizontalAdvance(text->text());
+        const int right = text->x() + text->fontMetrics().size(Qt::TextShowMnemonic, text->text()).width();
         QVERIFY2(right <= Principale->Scaling().Scale(designedRight),
                  qPrintable(QStringLiteral("ends at %1").arg(right)));
         QVERIFY(right < edit->x());

@@ -15,6 +15,7 @@
 #include "balloon/syshint.h"
 #include "platform/application.h"
 #include "platform/contrast.h"
+#include "platform/controlhint.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
 #include "support/nohintleft.h"
@@ -442,7 +443,7 @@ private slots:
         QTest::newRow("Ancien") << "Ancien"
                                 << "Entrez l'ancien numéro, le nouveau sera affiché directement dans la zone en "
                                    "dessous.\rLe programme ne tient compte que des chiffres.";
-        QTest::newRow("Nouveau, disabled") << "Nouveau" << "Nouveau numéro à composer à partir du 18 octobre 1996";
+        QTest::newRow("Nouveau") << "Nouveau" << "Nouveau numéro à composer à partir du 18 octobre 1996";
         QTest::newRow("OrigineGroup") << "OrigineGroup"
                                       << "Si votre numéro a 8 chiffres,\rchoisissez la localisation de ce numéro.";
         QTest::newRow("Fermer") << "Fermer" << "Sortir du programme.\rAurevoir !";
@@ -464,6 +465,91 @@ private slots:
         QTest::mouseMove(Principale->Label2, Principale->Label2->rect().center());
         QTRY_VERIFY(!window->isVisible());
         QVERIFY(!QToolTip::isVisible());
+    }
+
+    // A balloon beside the control, as KDE's "What's This" on the same key;
+    // the next key takes it away.
+    void shiftF1ShowsTheFocusedControlsHintBesideIt_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hinted");
+        QTest::newRow("Ancien") << "Ancien" << "Ancien";
+        QTest::newRow("Nouveau") << "Nouveau" << "Nouveau";
+        QTest::newRow("an origin item, the group's hint") << "Province" << "OrigineGroup";
+        QTest::newRow("Fermer") << "Fermer" << "Fermer";
+        QTest::newRow("Apropos") << "Apropos" << "Apropos";
+    }
+    void shiftF1ShowsTheFocusedControlsHintBesideIt() {
+        QFETCH(QString, control);
+        QFETCH(QString, hinted);
+        QWidget* focused = control == u"Province" ? Principale->OrigineGroup->Button(1)
+                                                 : Principale->findChild<QWidget*>(control);
+        auto* owner = Principale->findChild<QWidget*>(hinted);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_F1, Qt::ShiftModifier);
+        const auto* window = qobject_cast<TBalloonHintWindow*>(Application->HintWindow());
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->Caption(), ControlHint(owner));
+        const QPoint beside = owner->mapToGlobal(QPoint(owner->width() / 2, owner->height()));
+        // The pointer's tip, at a corner of the window, points there.
+        QVERIFY(window->geometry().adjusted(-2, -2, 2, 2).contains(beside));
+        QVERIFY(!window->geometry().contains(QCursor::pos()));
+        QTest::keyClick(focused, Qt::Key_Shift);
+        QVERIFY(!window->isVisible());
+    }
+
+    // Alt with a letter reaches each control; no two share a letter.
+    void everyLabelAndButtonHasItsOwnMnemonic_data() {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<int>("origin");
+        QTest::newRow("Ancien numéro") << QChar(u'A') << "Ancien" << 1;
+        QTest::newRow("Nouveau numéro") << QChar(u'N') << "Nouveau" << 1;
+        QTest::newRow("Origine, the selected item") << QChar(u'O') << "Province" << 1;
+        QTest::newRow("Ile-de-France, chosen") << QChar(u'I') << "Ile-de-France" << 0;
+        QTest::newRow("Province, chosen") << QChar(u'P') << "Province" << 1;
+        QTest::newRow("Fermer") << QChar(u'F') << "Fermer" << 1;
+        QTest::newRow("A propos") << QChar(u'R') << "Apropos" << 1;
+    }
+    void everyLabelAndButtonHasItsOwnMnemonic() {
+        QFETCH(QChar, letter);
+        QFETCH(QString, reached);
+        QFETCH(int, origin);
+        QStringList captions{Principale->Label1->text(), Principale->Label2->text(), Principale->OrigineGroup->title(),
+                             Principale->Fermer->text(), Principale->Apropos->text()};
+        captions << Principale->OrigineGroup->Items();
+        QStringList letters;
+        for (const QString& caption : captions) letters << QKeySequence::mnemonic(caption).toString();
+        QCOMPARE(letters.count(QStringLiteral("Alt+") + letter), 1);
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), captions.size());
+        if (reached == u"Fermer") return;  // it would close the window
+        if (reached == u"Apropos") {
+            SetModalHook([](TForm& form) { visit.form = &form; form.close(); });
+            visit = {};
+        } else if (origin == 0) {
+            Principale->OrigineGroup->Button(1)->setFocus();
+        }
+        QTest::keyClick(Principale->windowHandle(), letter.toLower().toLatin1(), Qt::AltModifier);
+        if (reached == u"Apropos") {
+            QTRY_COMPARE(visit.form, AboutBox);
+            return;
+        }
+        QWidget* expected = reached == u"Ile-de-France" ? Principale->OrigineGroup->Button(0)
+                            : reached == u"Province"   ? Principale->OrigineGroup->Button(1)
+                                                       : Principale->findChild<QWidget*>(reached);
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
+        QTRY_COMPARE(int(Origin), origin);
+    }
+
+    void escapeClosesTheAboutBox() {
+        SetModalHook([](TForm& form) {
+            visit.form = &form;
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        visit = {};
+        QTest::mouseClick(Principale->Apropos, Qt::LeftButton);
+        QCOMPARE(visit.form, AboutBox);
+        QVERIFY(!AboutBox->isVisible());
+        QCOMPARE(AboutBox->ModalResult(), mrCancel);
     }
 
     void aboutBoxIsModalReusedAndKeepsItsPlace() {

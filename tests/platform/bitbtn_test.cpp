@@ -80,15 +80,13 @@ private slots:
         QCOMPARE(form.isVisible(), !(pressed && kind == TBitBtn::bkClose));
     }
 
-    void escapeLeavesAModalFormOpen() {
+    // With no cancel button of its own, Escape cancels it, as a dialog's.
+    void escapeClosesAModalFormAsCancelled() {
         TForm form(nullptr);
         (new TBitBtn(&form))->SetKind(TBitBtn::bkOK);
-        SetModalHook([](TForm& shown) {
-            QTest::keyClick(&shown, Qt::Key_Escape);
-            QVERIFY(shown.isVisible());
-            QTest::keyClick(&shown, Qt::Key_Return);
-        });
-        QCOMPARE(form.ShowModal(), int(mrOk));
+        SetModalHook([](TForm& shown) { QTest::keyClick(&shown, Qt::Key_Escape); });
+        QCOMPARE(form.ShowModal(), int(mrCancel));
+        QVERIFY(!form.isVisible());
         SetModalHook(nullptr);
     }
 
