@@ -61,12 +61,21 @@ bool TEdit::FitsAsLaidOut(const QString& text) const {
     return box->control->naturalTextWidth() + 1 <= TextRoom();
 }
 
-int TEdit::TextRoom() const {
+QRect TEdit::TextArea() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+}
+
+int TEdit::TextRoom() const {
     // One pixel more for the text cursor's place at the end.
-    return contents.marginsRemoved(textMargins()).width() - 2 * kInnerMargin - 1;
+    return TextArea().width() - 2 * kInnerMargin - 1;
+}
+
+int TEdit::TextBaseline() const {
+    const QRect area = TextArea();
+    const QFontMetrics metrics = fontMetrics();
+    return area.y() + (area.height() - metrics.height() + 1) / 2 + metrics.ascent();
 }
 
 void TEdit::SetAutoSize(bool autoSize) {

@@ -25,6 +25,9 @@ public:
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
     void SetReadOnly(bool readOnly);
+    // Where the box draws its text's baseline: a line of the font's height
+    // centred in its contents, as Qt's edit box lays it out.
+    int TextBaseline() const;
 
 signals:
     void OnChange(QObject* sender);
@@ -37,6 +40,7 @@ private:
     bool FitsAsLaidOut(const QString& text) const;
     void CondenseToFit(const QString& text);
     int TextRoom() const;
+    QRect TextArea() const;
     void KeepGreyedTextReadable();
 
     bool autoSize_ = true;

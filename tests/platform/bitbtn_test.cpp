@@ -23,7 +23,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("isDefault");
         QTest::newRow("close") << TBitBtn::bkClose << "&Fermer" << false;
-        QTest::newRow("ok") << TBitBtn::bkOK << "OK" << true;
+        QTest::newRow("ok") << TBitBtn::bkOK << "&OK" << true;
     }
     void kindsGiveCaptionGlyphAndRole() {
         QFETCH(TBitBtn::TBitBtnKind, kind);
