@@ -36,10 +36,8 @@ void TBevel::paintEvent(QPaintEvent* event) {
     const QPalette shown = FramePalette();
     DrawBevelFrame(painter, rect(), false, shown);
     // A lit edge that a light window swallows leaves the frame open there:
-    // a shadow line just inside closes it. Drawn as a raised frame whose lit
-    // edges take the window's own colour.
-    if (ContrastRatio(shown.color(QPalette::Light), shown.color(QPalette::Window)) >= kFrameContrast) return;
-    QPalette inner = shown;
-    inner.setColor(QPalette::Light, shown.color(QPalette::Window));
-    DrawBevelFrame(painter, rect(), true, inner, 1);
+    // a shadow line just inside closes it.
+    const QColor window = shown.color(QPalette::Window);
+    if (ContrastRatio(shown.color(QPalette::Light), window) >= kFrameContrast) return;
+    DrawFrameLines(painter, rect(), window, shown.color(QPalette::Dark), 1);
 }

@@ -25,13 +25,10 @@ public:
 
 private:
     // One device line along the box's outer edge, in the text colour of the
-    // window around it: a frame whose lit and shaded edges are alike.
+    // window around it.
     static void MarkEditBox(QPainter& painter, const QStyleOption& option) {
-        QPalette marked = option.palette;
-        const QColor colour = option.palette.color(QPalette::WindowText);
-        marked.setColor(QPalette::Light, colour);
-        marked.setColor(QPalette::Dark, colour);
-        DrawBevelFrame(painter, option.rect, false, marked);
+        const QColor& colour = option.palette.color(QPalette::WindowText);
+        DrawFrameLines(painter, option.rect, colour, colour);
     }
 };
 

@@ -89,12 +89,7 @@ scale_shots() {
     name=$1 dpi=$2
     shift 2
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
-    env "$@" "$program" &
-    pid=$!
-    id=$(window '^Ternavel$')
-    sleep 0.5
-    xdotool windowfocus --sync "$id"
-    xdotool type --delay 20 "45 67 89 01"
+    start_typed "$@"
     xdotool key Tab Tab Tab  # the focus on Fermer
     sleep 0.3
     import -window "$id" $frame "$out/scales/main-$name$suffix.png"
@@ -109,27 +104,42 @@ scale_shots() {
     wait "$pid"
 }
 
-# The main window and the hint of Ancien in a dark palette: $1 the name, then
-# the environment that asks for it.
-dark() {
-    local name=$1 id
-    shift
-    mkdir -p "$out/dark"
+# Starts the program in the environment "$@" and types a number into its main
+# window: sets pid and id.
+start_typed() {
     env "$@" "$program" &
     pid=$!
     id=$(window '^Ternavel$')
     sleep 0.5
     xdotool windowfocus --sync "$id"
     xdotool type --delay 20 "45 67 89 01"
-    sleep 0.3
-    import -window root "$out/dark/bare.png"
-    xdotool mousemove --window "$id" 212 68
+}
+
+# Rests the pointer over Ancien of the window $1 (the middle of its designed
+# place, at the virtual screen's 96 pixels per inch) until its hint shows;
+# takes the screen to $3 and, over the screen $2 without the hint, the window
+# with its shadow and hint to $4.
+hint_shot() {
+    xdotool mousemove --window "$1" 212 68
     sleep 0.2
-    xdotool mousemove --window "$id" 213 68
+    xdotool mousemove --window "$1" 213 68
     sleep 1.5
     window '^Entrez' >/dev/null
-    import -window root "$out/dark/screen.png"
-    with_shadow "$id" "$out/dark/screen.png" "$out/dark/bare.png" "$out/dark/hint-$name.png"
+    import -window root "$3"
+    changed "$3" "$2" "the hint"
+    with_shadow "$1" "$3" "$2" "$4"
+}
+
+# The main window and the hint of Ancien in a dark palette: $1 the name, then
+# the environment that asks for it.
+dark() {
+    local name=$1 id
+    shift
+    mkdir -p "$out/dark"
+    start_typed "$@"
+    sleep 0.3
+    import -window root "$out/dark/bare.png"
+    hint_shot "$id" "$out/dark/bare.png" "$out/dark/screen.png" "$out/dark/hint-$name.png"
     rm "$out/dark/bare.png" "$out/dark/screen.png"
     xdotool mousemove 1000 700
     xdotool key alt+f
@@ -160,20 +170,12 @@ sleep 0.3
 import -window "$main" "$out/main.png"
 import -window root "$out/screen-main.png"
 
-# Rest the pointer over Ancien (the middle of its designed place, at the
-# virtual screen's 96 pixels per inch) until its hint shows. Hints show in the
-# active window, and without a window manager only an explicit focus makes it
-# active; it also keeps the keys below on the main window.
+# Hints show in the active window, and without a window manager only an
+# explicit focus makes it active; it also keeps the keys below on the main
+# window.
 xdotool windowfocus "$main"
 sleep 0.3
-xdotool mousemove --window "$main" 212 68
-sleep 0.2
-xdotool mousemove --window "$main" 213 68
-sleep 1.5
-window '^Entrez' >/dev/null
-import -window root "$out/hint.png"
-changed "$out/hint.png" "$out/screen-main.png" "the hint"
-with_shadow "$main" "$out/hint.png" "$out/screen-main.png" "$out/window-hint.png"
+hint_shot "$main" "$out/screen-main.png" "$out/hint.png" "$out/window-hint.png"
 cp "$out/window-hint.png" app/desktop/screenshot.png
 xdotool mousemove 1000 700
 sleep 0.3
