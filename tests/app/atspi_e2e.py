@@ -88,8 +88,10 @@ def drive(app, window):
     seen = announcement_after(lambda: keys("alt+i"), "Nouveau numéro : 01 45 67 89 01")
     check("a new origin is announced", seen == "Nouveau numéro : 01 45 67 89 01", seen)
     keys("alt+a", "ctrl+a")
-    subprocess.run(["xdotool", "type", "99"], check=True)
     message = "Nouveau numéro : Le numéro n'est pas reconnu !"
+    seen = announcement_after(lambda: subprocess.run(["xdotool", "type", "99"], check=True), message)
+    check("the message is announced", seen == message, seen)
+    time.sleep(0.5)  # every announcement of the typing heard
     seen = announcement_after(lambda: keys("alt+p"), message)
     check("an origin that leaves the result as it was is announced", seen == message, seen)
     check("announcements are polite", all(level == 1 for level in politeness), sorted(set(politeness)))
