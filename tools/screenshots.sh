@@ -176,7 +176,8 @@ import -window root "$out/screen-main.png"
 xdotool windowfocus "$main"
 sleep 0.3
 hint_shot "$main" "$out/screen-main.png" "$out/hint.png" "$out/window-hint.png"
-cp "$out/window-hint.png" app/desktop/screenshot.png
+# Without the dates a PNG carries, so that the same picture leaves the file as it was.
+convert "$out/window-hint.png" -define png:exclude-chunk=date,time app/desktop/screenshot.png
 xdotool mousemove 1000 700
 sleep 0.3
 
