@@ -7,7 +7,8 @@ PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-dev \
             xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox dbus at-spi2-core xclip \
             desktop-file-utils appstream groff-base strace locales-all libc-l10n \
             qt6-wayland weston xwayland xcompmgr \
-            fonts-liberation2 fonts-dejavu-core
+            fonts-liberation2 fonts-dejavu-core \
+            qt6-translations-l10n qt6ct adwaita-qt6 python3-pyatspi
 
 # Only `make deb` needs these: it builds the Debian package and checks it.
 DEB_PACKAGES := debhelper lintian dpkg-dev

@@ -8,12 +8,14 @@
 #include "platform/exitprocs.h"
 #include "platform/firstframe.h"
 #include "platform/fontsubstitutes.h"
+#include "platform/qttranslation.h"
 #include "version.h"
 
 int RunTernavel(int& argc, char** argv, const std::function<int()>& loop) {
     // The class library.
     TApplication application(argc, argv);
     InstallFontSubstitutes();
+    InstallQtTranslation();
     SetApplicationVersion();
 
     // The program's own units; the short-string routines need none.
