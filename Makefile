@@ -7,7 +7,7 @@ PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-dev \
             xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox dbus at-spi2-core xclip \
             desktop-file-utils appstream groff-base \
             qt6-wayland weston xwayland xcompmgr \
-            libglib2.0-bin wl-clipboard \
+            libglib2.0-bin wl-clipboard gnome-shell \
             fonts-liberation2 fonts-dejavu-core
 
 # Only `make deb` needs these: it builds the Debian package and checks it.
