@@ -83,7 +83,7 @@ TSearchResult Result(const TTyped& typed, TResultOrigin origin, const TNewNumber
 }  // namespace
 
 std::vector<TSearchResult> ReadQuery(std::string_view text) {
-    if (text.size() > kLongestQuery) return {};
+    if (CharacterCount(text) > kLongestQuery) return {};
     const std::optional<TTyped> typed = ReadTyped(text);
     if (!typed || !OldPlanShape(typed->number)) return {};
     const auto ileDeFrance = ConvertNumber(typed->number, TOrigin::orIleDeFrance);
