@@ -17,6 +17,8 @@ std::optional<TNewNumber> ConvertNumber(std::string_view number, TOrigin origin)
                       std::string(renumber::FormatNewNumber(read, renumber::NumberForm::nfInternational).View())};
 }
 
+std::size_t CharacterCount(std::string_view text) { return renumber::Utf8Length(text); }
+
 std::string UnrecognisedMessage() { return renumber::Utf8FromCp1252(renumber::kUnrecognisedMessage); }
 
 }  // namespace search

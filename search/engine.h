@@ -2,6 +2,7 @@
 // The conversion engine as the search service asks it: every call into the
 // engine is made in engine.cpp, so that the service can move to another
 // build of the engine by changing that one file.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct TNewNumber {
 // with a '+' before the first for an international one) read with origin;
 // nothing when the engine reads no French number in it.
 std::optional<TNewNumber> ConvertNumber(std::string_view number, TOrigin origin);
+
+// How many characters the UTF-8 text holds, a malformed byte counting as one.
+std::size_t CharacterCount(std::string_view text);
 
 // Shown in place of the number of a zone that has no new prefix (UTF-8).
 std::string UnrecognisedMessage();

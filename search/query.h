@@ -12,7 +12,7 @@
 
 namespace search {
 
-// Terms longer than this, in bytes, give no result whatever they hold.
+// Terms longer than this, in characters, give no result whatever they hold.
 constexpr std::size_t kLongestQuery = 200;
 
 // The origin a result was converted with; roEither when both gave it.

@@ -56,7 +56,13 @@ TEST_P(QueryTest, EachIdNamesItsResultAgain) {
     }
 }
 
-const std::string kPadded = std::string(96, ' ') + "45 67 89 01" + std::string(93, ' ');  // 200 bytes
+const std::string kPadded = std::string(96, ' ') + "45 67 89 01" + std::string(93, ' ');  // 200 characters
+// 200 characters, 300 bytes: 100 no-break spaces among them.
+std::string NoBreakPadded() {
+    std::string padded;
+    for (int i = 0; i < 100; ++i) padded += "\u00A0";
+    return padded + "45 67 89 01" + std::string(89, ' ');
+}
 
 INSTANTIATE_TEST_SUITE_P(
     OldNumbers, QueryTest,
@@ -122,6 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         QueryRow{"longest_query_still_read",
                  kPadded,
                  {{"0:45 67 89 01", "01 45 67 89 01", "Ile-de-France, ancien numéro 45 67 89 01", "+33 1 45 67 89 01"},
+                  {"1:45 67 89 01", "05 45 67 89 01", "Province, ancien numéro 45 67 89 01", "+33 5 45 67 89 01"}}},
+        QueryRow{"longest_query_counted_in_characters",
+                 NoBreakPadded(),
+                 {{"0:45 67 89 01", "01 45 67 89 01", "Ile-de-France, ancien numéro 45 67 89 01", "+33 1 45 67 89 01"},
                   {"1:45 67 89 01", "05 45 67 89 01", "Province, ancien numéro 45 67 89 01", "+33 5 45 67 89 01"}}}),
     RowName());
 
@@ -130,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     NoResult, QueryTest,
     testing::Values(QueryRow{"empty", "", {}}, QueryRow{"blanks_only", " \t ", {}},
                     QueryRow{"over_the_longest_query", kPadded + " ", {}},
+                    QueryRow{"over_the_longest_query_in_characters", NoBreakPadded() + "\u00A0", {}},
                     QueryRow{"new_plan_number", "01 45 67 89 01", {}},
                     QueryRow{"new_plan_international", "+33 1 45 67 89 01", {}},
                     QueryRow{"new_plan_international_with_zero", "+33 (0)1 45 67 89 01", {}},

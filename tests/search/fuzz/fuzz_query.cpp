@@ -61,7 +61,8 @@ void RequireShownNewNumber(const TSearchResult& result) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view typed(reinterpret_cast<const char*>(data), size);
     const auto results = search::ReadQuery(typed);
-    if (typed.size() > search::kLongestQuery) Require(results.empty(), "a text over the bound gives nothing");
+    if (search::CharacterCount(typed) > search::kLongestQuery)
+        Require(results.empty(), "a text over the bound gives nothing");
     Require(results.size() <= 2, "at most one result an area");
     if (results.size() == 2) {
         Require(results[0].origin == TResultOrigin::roIleDeFrance && results[1].origin == TResultOrigin::roProvince,
