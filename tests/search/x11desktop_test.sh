@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # On a bare X server and a private bus, the service told to end after 2 idle
 # seconds: LaunchSearch, and choosing a result that has no new number, open
-# the window with the old number typed in; KRunner's Run puts the new number
-# on the X clipboard, its action the international form, and the copy
-# outlives the service. Runs inside xvfb-run and privatebus.sh.
+# the window with the old number typed in, and so does a copy where no
+# program can copy; KRunner's Run puts the new number on the X clipboard, its
+# action the international form, and the copy outlives the service. Runs
+# inside xvfb-run and privatebus.sh.
 set -uo pipefail
 . "$(dirname "$0")/searchbus.sh"
 
@@ -30,6 +31,23 @@ call org.gnome.Shell.SearchProvider2.ActivateResult "0:20 12 34 56" "['20', '12'
 window_shows "03 20 12 34 56" "ActivateResult of a number without prefix"
 call org.kde.krunner1.Run "0:58 11 23 45" "" > /dev/null
 window_shows "06 58 11 23 45" "Run of a number without prefix"
+
+# A service started anew where PATH has no copying program.
+end_service() {
+    local pid
+    pid=$(service_pid)
+    [ -z "$pid" ] || kill "$pid"
+    ended() { ! has_owner && ! kill -0 "$pid" 2>/dev/null; }
+    poll 300 "the service did not end" ended
+}
+end_service
+nowhere=$(mktemp -d)
+bus org.freedesktop.DBus.UpdateActivationEnvironment "{'PATH': '$nowhere'}" > /dev/null
+call org.kde.krunner1.Run "0:45 67 89 01" "" > /dev/null
+window_shows "05 45 67 89 01" "a copy without a copying program"
+end_service
+bus org.freedesktop.DBus.UpdateActivationEnvironment "{'PATH': '$PATH'}" > /dev/null
+rmdir "$nowhere"
 
 call org.kde.krunner1.Run "0:45 67 89 01" "" > /dev/null
 poll 100 "Run did not copy the new number" clipboard_is "01 45 67 89 01"
