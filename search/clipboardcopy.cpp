@@ -34,16 +34,16 @@ void TClipboardCopy::Copy(const QString& text, std::function<void()> failed) {
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
     ++running_;
-    const auto done = [this, process](bool copied, const std::function<void()>& failed) {
+    const auto finish = [this, process, failed](bool copied) {
         --running_;
         process->deleteLater();
         if (!copied) failed();
     };
-    connect(process, &QProcess::errorOccurred, this, [done, failed](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) done(false, failed);
+    connect(process, &QProcess::errorOccurred, this, [finish](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) finish(false);
     });
-    connect(process, &QProcess::finished, this, [done, failed](int code, QProcess::ExitStatus status) {
-        done(status == QProcess::NormalExit && code == 0, failed);
+    connect(process, &QProcess::finished, this, [finish](int code, QProcess::ExitStatus status) {
+        finish(status == QProcess::NormalExit && code == 0);
     });
     process->start(copier->program, copier->arguments);
     process->write(text.toUtf8());

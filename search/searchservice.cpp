@@ -43,20 +43,20 @@ int RunSearchService(int argc, char** argv) {
     TActivation activation;
     // The name goes back to the bus before the end, so that a call from then
     // on starts a new service instead of reaching this one as it goes.
-    TIdleExit exit(
+    TIdleExit idleExit(
         *idle, [&activation] { return activation.Busy(); },
         [&bus, &name] {
             bus.unregisterService(name);
             QCoreApplication::quit();
         });
     QObject object;
-    new TShellSearchProvider(&object, activation, exit);
-    new TKRunnerRunner(&object, activation, exit);
+    new TShellSearchProvider(&object, activation, idleExit);
+    new TKRunnerRunner(&object, activation, idleExit);
     if (!bus.registerObject(QStringLiteral(TERNAVEL_SEARCH_OBJECT_PATH), &object, QDBusConnection::ExportAdaptors) ||
         !bus.registerService(name)) {
         std::fputs("ternavel-search: the session bus or the service's name cannot be had\n", stderr);
         return 1;
     }
-    exit.Restart();
+    idleExit.Restart();
     return application.exec();
 }
