@@ -35,7 +35,7 @@ int RunSearchService(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const std::optional<std::chrono::seconds> idle = IdleTime(application);
     if (!idle) {
-        std::fputs("ternavel-search: usage: ternavel-search [--idle-exit=SECONDES]\n", stderr);
+        std::fputs("ternavel-search : utilisation : ternavel-search [--idle-exit=SECONDES]\n", stderr);
         return 2;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -54,7 +54,7 @@ int RunSearchService(int argc, char** argv) {
     new TKRunnerRunner(&object, activation, idleExit);
     if (!bus.registerObject(QStringLiteral(TERNAVEL_SEARCH_OBJECT_PATH), &object, QDBusConnection::ExportAdaptors) ||
         !bus.registerService(name)) {
-        std::fputs("ternavel-search: the session bus or the service's name cannot be had\n", stderr);
+        std::fputs("ternavel-search : le bus de session ou le nom du service est indisponible\n", stderr);
         return 1;
     }
     idleExit.Restart();

@@ -14,6 +14,11 @@ set -uo pipefail
 [ -f "$PREFIX/share/applications/$(sed -n 's/^DesktopId=//p' "$SHELL_PROVIDER")" ] ||
     fail "the GNOME Shell file names a desktop entry that is not installed"
 
+for wrong in --idle-exit=0 --idle-exit=trente --idle-exit= --inconnue; do
+    "$PREFIX/libexec/ternavel-search" "$wrong" 2> /dev/null
+    [ $? = 2 ] || fail "ternavel-search $wrong did not end with the wrong command line's status"
+done
+
 bus org.freedesktop.DBus.ListActivatableNames | grep -qF "'$name'" || fail "$name is not activatable"
 ! has_owner || fail "the service runs before any call"
 
@@ -32,6 +37,10 @@ pid=$(service_pid)
 [ -n "$pid" ] || fail "the first call did not start the service"
 [ "$(readlink "/proc/$pid/exe")" = "$PREFIX/libexec/ternavel-search" ] ||
     fail "the bus started $(readlink "/proc/$pid/exe"), not the installed service"
+
+"$PREFIX/libexec/ternavel-search" 2> /dev/null
+[ $? = 1 ] || fail "a second service did not end at once, the name being taken"
+[ "$(service_pid)" = "$pid" ] || fail "a second service took the name"
 
 reply "(['-:16 1 45 67 89 01'],)" $shell.GetInitialResultSet "['16', '1', '45', '67', '89', '01']"
 reply "(['-:(1) 45 67 89 01'],)" $shell.GetInitialResultSet "['(1)', '45', '67', '89', '01']"
