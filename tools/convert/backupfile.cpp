@@ -42,13 +42,14 @@ bool Link(const std::string& target, const std::string& backup) {
 
 }  // namespace
 
-void KeepBackup(const std::string& target, std::string_view suffix) {
+std::string KeepBackup(const std::string& target, std::string_view suffix) {
     const std::string backup = target + std::string(suffix);
-    if (Link(target, backup)) return;
+    if (Link(target, backup)) return backup;
     const std::size_t slash = backup.rfind('/');
     const std::string prefix = backup.substr(slash + 1) + ".~";
     for (std::uint64_t number = HighestNumber(backup.substr(0, slash + 1), prefix) + 1;; ++number)
-        if (Link(target, backup + ".~" + std::to_string(number) + "~")) return;
+        if (std::string numbered = backup + ".~" + std::to_string(number) + "~"; Link(target, numbered))
+            return numbered;
 }
 
 }  // namespace convert

@@ -85,6 +85,7 @@ public:
                 out_.Write(kByteOrderMark);
                 bytes.remove_prefix(kByteOrderMark.size());
                 cellOffset_ = kByteOrderMark.size();
+                lineStart_ = cellLineStart_ = kByteOrderMark.size();
             }
             const std::uint64_t offset = in_.Offset() + piece.bytes.size() - bytes.size();
             if (delimiter_ == 0)
@@ -134,14 +135,14 @@ private:
                 if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') end = 2;
             }
             if (end == 0) {
-                line_ += c == '\n';
+                if (c == '\n') NewLine(offset + i + 1);
                 Step(c);
                 continue;
             }
             Take(bytes.substr(from, i - from));
             EndField(c != delimiter_);
             out_.Write(bytes.substr(i, end));
-            line_ += c != delimiter_;
+            if (c != delimiter_) NewLine(offset + i + end);
             i += end - 1;
             from = i + 1;
             if (missing_) return out_.Write(bytes.substr(from));
@@ -149,6 +150,11 @@ private:
         }
         Take(bytes.substr(from));
         if (diverting_ && cell_.size() > kCellCapacity) Overflow();
+    }
+
+    void NewLine(std::uint64_t start) {
+        ++line_;
+        lineStart_ = start;
     }
 
     void Step(char c) {
@@ -167,6 +173,7 @@ private:
         reached_ = reached_ || diverting_;
         cellOffset_ = offset;
         cellLine_ = line_;
+        cellLineStart_ = lineStart_;
     }
 
     void Take(std::string_view bytes) {
@@ -213,7 +220,8 @@ private:
         const std::string written = quoted ? '"' + std::string(decision.text.View()) + '"'
                                            : std::string(decision.text.View());
         out_.Write(written);
-        observer_.Rewritten({cellLine_, cellOffset_, cell_.size(), value, decision.text.View(), written});
+        observer_.Rewritten({cellLine_, cellOffset_ - cellLineStart_ + 1, cellOffset_, cell_.size(), value,
+                             decision.text.View(), written});
     }
 
     const Conversion conversion_;
@@ -237,6 +245,8 @@ private:
     std::uint64_t line_ = 1;
     std::uint64_t cellOffset_ = 0;
     std::uint64_t cellLine_ = 0;
+    std::uint64_t lineStart_ = 0;  // where line_ begins in the input
+    std::uint64_t cellLineStart_ = 0;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "linereader.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,8 @@ bool LineReader::Interactive() const { return fd_ >= 0 && ::isatty(fd_) == 1; }
 bool LineReader::Open() {
     if (opened_) return error_ == 0;
     opened_ = true;
+    struct stat status {};
+    total_ = fd_ < 0 ? memory_.size() : ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
     if (!ReadStart()) return false;
     // The line ends are those of the first buffer, unless an LF comes sooner.
     while (!atEnd_ && end_ < capacity_ && !std::memchr(buffer_.get(), '\n', end_))
@@ -56,6 +59,7 @@ void LineReader::StartDecoding(std::size_t markLength) {
 
 bool LineReader::Next(LinePiece& piece) {
     if (!opened_ && !Open()) return false;
+    if (Stopped()) return false;
     for (;;) {
         const char* start = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;
@@ -72,7 +76,7 @@ bool LineReader::Next(LinePiece& piece) {
 
 bool LineReader::NextLines(LinePiece& piece) {
     if (!opened_ && !Open()) return false;
-    if (!lineStart_) return Next(piece);
+    if (!lineStart_ || Stopped()) return Next(piece);
     for (;;) {
         const char* start = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;
@@ -110,16 +114,21 @@ bool LineReader::Fill() {
 }
 
 std::ptrdiff_t LineReader::ReadRaw(char* room, std::size_t size) {
+    ssize_t got;
     if (fd_ < 0) {
         const std::size_t taken = std::min(size, memory_.size());
         std::memcpy(room, memory_.data(), taken);
         memory_.remove_prefix(taken);
-        return static_cast<std::ptrdiff_t>(taken);
+        got = static_cast<ssize_t>(taken);
+    } else {
+        do got = ::read(fd_, room, size);
+        while (got < 0 && errno == EINTR);
+        if (got < 0) error_ = errno;
     }
-    ssize_t got;
-    do got = ::read(fd_, room, size);
-    while (got < 0 && errno == EINTR);
-    if (got < 0) error_ = errno;
+    if (got <= 0) return got;
+    read_ += static_cast<std::uint64_t>(got);
+    asked_ = false;
+    if (observer_) observer_->Progress(read_, std::max(total_, read_));
     return got;
 }
 
@@ -169,6 +178,14 @@ std::size_t LineReader::SafeCut(std::size_t available) const {
     std::size_t cut = available - CutUtf8Tail({bytes, available});
     if (cut > 1 && bytes[cut - 1] == '\r') --cut;
     return cut;
+}
+
+// Asked once for each read, so that a watched input costs no more a line.
+bool LineReader::Stopped() {
+    if (!lineStart_ || asked_ || !observer_) return cancelled_;
+    asked_ = true;
+    cancelled_ = observer_->Cancelled();
+    return cancelled_;
 }
 
 bool LineReader::Deliver(std::size_t length, bool last, LinePiece& piece) {

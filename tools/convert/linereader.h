@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "observer.h"
 #include "textencoding.h"
 #include "utf16.h"
 
@@ -31,6 +32,12 @@ public:
 
     explicit LineReader(int fd, std::size_t capacity = kCapacity);
     LineReader(std::string_view memory, std::size_t capacity);
+
+    // Tells the observer how much of the input was read after each read, and
+    // asks it at the start of a line, once for each buffer read, whether to
+    // stop: Next() then ends the input there, and Cancelled() is true.
+    void Watch(Observer& observer) { observer_ = &observer; }
+    bool Cancelled() const { return cancelled_; }
 
     // Reads the input's start, to learn its encoding and line ends; false
     // when it cannot be read (Error(), and Fault() for an encoding). Next()
@@ -70,6 +77,7 @@ private:
     bool Fail(EncodingFault fault, std::uint64_t offset);
     std::size_t SafeCut(std::size_t available) const;
     bool Deliver(std::size_t length, bool last, LinePiece& piece);
+    bool Stopped();
 
     int fd_ = -1;
     std::string_view memory_;
@@ -95,6 +103,11 @@ private:
     std::uint64_t consumed_ = 0;
     std::uint64_t offset_ = 0;
     std::uint64_t line_ = 0;
+    Observer* observer_ = nullptr;
+    std::uint64_t total_ = 0;
+    std::uint64_t read_ = 0;
+    bool asked_ = true;  // since the last read
+    bool cancelled_ = false;
 };
 
 }  // namespace convert

@@ -6,10 +6,10 @@
 
 #include <cerrno>
 
+#include "fileidentity.h"
+
 namespace convert {
 namespace {
-
-bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
 // A file system without locks (NFS, for a file open only for reading) leaves
 // the runs unserialised, but not unguarded: a run that finds its file
@@ -60,8 +60,7 @@ bool LockedFile::StillNamed() const {
 // system that may not show the replaced file's new times.
 bool LockedFile::Unchanged() const {
     struct stat now;
-    return ::fstat(fd_, &now) == 0 && now.st_size == status_.st_size && SameTime(now.st_mtim, status_.st_mtim) &&
-           SameTime(now.st_ctim, status_.st_ctim) && StillNamed();
+    return ::fstat(fd_, &now) == 0 && FileIdentity::Of(now) == FileIdentity::Of(status_) && StillNamed();
 }
 
 }  // namespace convert

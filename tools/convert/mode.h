@@ -30,6 +30,7 @@ enum class Outcome : std::uint8_t {
     ocBadEncoding,     // its encoding cannot be read: LineReader::Fault()
     ocNoSuchColumn,    // the CSV header lacks the column; the rest is copied as it is
     ocColumnPastEnd,   // no CSV record has the column of that number; all is copied as it is
+    ocCancelled,       // the observer stopped it: the output holds what came before
 };
 
 // Reads the input to its end, writing it converted by the settings, in the

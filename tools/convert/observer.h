@@ -15,11 +15,13 @@ enum class Reason : std::uint8_t {
     rsLinkMismatch,  // a tel: link and its text, which change together or not at all
 };
 
-// One number written anew: its text before and after, and where its bytes
-// lay in the input and what was written in their place (the same texts,
-// unless quoting or folding surrounds them).
+// One number written anew: its text before and after, the line and the byte
+// of that line (from 1) where its text begins, and where its bytes lay in
+// the input and what was written in their place (the same texts, unless
+// quoting or folding surrounds them).
 struct Rewrite {
     std::uint64_t line;
+    std::uint64_t column;
     std::uint64_t offset;
     std::size_t length;
     std::string_view before;
@@ -39,6 +41,12 @@ public:
     // A line of more characters than a number text holds, of which only the
     // first were taken.
     virtual void Cut(std::uint64_t line, std::uint64_t characters) = 0;
+    // How many of the input's bytes have been read, of total (0 when its
+    // size is not known), told after each read.
+    virtual void Progress(std::uint64_t /*read*/, std::uint64_t /*total*/) {}
+    // Asked between lines, once for each buffer read: true ends the
+    // conversion there.
+    virtual bool Cancelled() const { return false; }
 };
 
 }  // namespace convert

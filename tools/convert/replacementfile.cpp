@@ -54,12 +54,23 @@ void RemoveOnSignals() {
 
 [[noreturn]] void Fail(std::string_view step, int error = errno) { throw ReplacementError{step, error}; }
 
-std::string Target(const std::string& path) {
+std::string Resolved(const std::string& path) {
     char* resolved = ::realpath(path.c_str(), nullptr);
     if (!resolved) Fail("r\u00e9solution du nom");
     std::string target(resolved);
     std::free(resolved);
     return target;
+}
+
+// A name not taken yet is resolved through its folder.
+std::string Target(const std::string& path) {
+    struct stat named;
+    const std::size_t slash = path.rfind('/');
+    if (::lstat(path.c_str(), &named) == 0 || errno != ENOENT || path.ends_with('/')) return Resolved(path);
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    std::string target = Resolved(folder);
+    if (!target.ends_with('/')) target += '/';
+    return target + path.substr(slash + 1);
 }
 
 // ".name.XXXXXX" in the target's folder, made in the handler's buffer.
@@ -131,11 +142,12 @@ void ReplacementFile::Seal() {
     temporary_.Close();
 }
 
-void ReplacementFile::Commit(std::string_view backupSuffix) {
-    if (!backupSuffix.empty()) KeepBackup(target_, backupSuffix);
+std::string ReplacementFile::Commit(std::string_view backupSuffix) {
+    const std::string backup = backupSuffix.empty() ? std::string() : KeepBackup(target_, backupSuffix);
     temporary_.RenameTo(target_);
     // The rename itself reaches the disk with its folder.
     SyncFolder(target_);
+    return backup;
 }
 
 }  // namespace convert

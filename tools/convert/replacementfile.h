@@ -22,8 +22,9 @@ struct ReplacementError {
 // SIGILL). Failures throw ReplacementError; writes throw WriteError.
 class ReplacementFile {
 public:
-    // Beside the file that path names, following a symbolic link; original
-    // is that file as read, whose owner and permissions the new one takes.
+    // Beside the file that path names, following a symbolic link, or that it
+    // will name in an existing folder; original is a file as read, whose
+    // owner and permissions the new one takes.
     ReplacementFile(const std::string& path, const struct stat& original);
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
@@ -34,8 +35,9 @@ public:
     // permissions, and puts it on disk.
     void Seal();
     // Once sealed: keeps the existing file under a backup name when a suffix
-    // is given (see KeepBackup), and renames the new one over it.
-    void Commit(std::string_view backupSuffix);
+    // is given (see KeepBackup), and renames the new one over it. Returns the
+    // backup's name, empty without a suffix.
+    std::string Commit(std::string_view backupSuffix);
 
 private:
     // The temporary file, removed unless renamed.

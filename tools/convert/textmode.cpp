@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "decision.h"
 #include "newlinecount.h"
@@ -56,6 +57,7 @@ public:
 
 private:
     void Piece(const LinePiece& piece) {
+        if (piece.first) lineStart_ = in_.Offset();
         text_ = piece.bytes;
         copied_ = 0;
         counted_ = 0;
@@ -171,7 +173,10 @@ private:
 
     // The number of the line that holds text[at], for at that never goes back.
     std::uint64_t LineOf(std::size_t at) {
-        line_ += CountNewlines(text_.substr(counted_, at - counted_));
+        const std::string_view passed = text_.substr(counted_, at - counted_);
+        line_ += CountNewlines(passed);
+        if (const void* newline = ::memrchr(passed.data(), '\n', passed.size()))
+            lineStart_ = in_.Offset() + Place(passed) + (static_cast<const char*>(newline) - passed.data()) + 1;
         counted_ = at;
         return line_;
     }
@@ -191,7 +196,9 @@ private:
         out_.Write(text_.substr(copied_, at - copied_));
         out_.Write(after);
         copied_ = at + before.size();
-        observer_.Rewritten({LineOf(at), in_.Offset() + at, before.size(), before, after, after});
+        const std::uint64_t line = LineOf(at);
+        observer_.Rewritten({line, in_.Offset() + at - lineStart_ + 1, in_.Offset() + at, before.size(), before, after,
+                             after});
     }
 
     // A shape that reads as no number at all, like 12 05 96 10, never was one.
@@ -214,6 +221,7 @@ private:
     std::size_t copied_ = 0;
     std::uint64_t line_ = 0;  // of text_[counted_]
     std::size_t counted_ = 0;
+    std::uint64_t lineStart_ = 0;  // where the line of text_[counted_] begins in the input
     // A link left as it is runs on into this piece, up to its "</a".
     bool linkRunsOn_ = false;
 };

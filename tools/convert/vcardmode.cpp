@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "decision.h"
+#include "newlinecount.h"
 #include "textencoding.h"
 #include "vcardproperty.h"
 
@@ -196,7 +197,9 @@ private:
         out_.Write(body.substr(0, property.valueAt));
         out_.Write(written);
         out_.Write(lineEnd);
-        observer_.Rewritten({line_, offset_ + property.valueAt, body.size() - property.valueAt,
+        // A value may begin on a folded line of its property.
+        const std::uint64_t line = line_ + CountNewlines(body.substr(0, lineStart));
+        observer_.Rewritten({line, column + 1, offset_ + property.valueAt, body.size() - property.valueAt,
                              property.value, text, written});
     }
 
