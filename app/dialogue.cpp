@@ -2,6 +2,9 @@
 
 #include "about.h"
 #include "ansitext.h"
+#include "filechooser.h"
+#include "filedrop.h"
+#include "filepreviewing.h"
 #include "numbercopy.h"
 #include "resultannouncement.h"
 #include "renumber/origin.h"
@@ -14,6 +17,7 @@ TPrincipale::TPrincipale(QObject* owner) : TForm(owner) {
     Load(QStringLiteral(":/app/principale.ui"));
     OfferNumberCopy(*this);
     AnnounceResult(*this);
+    AcceptFileDrops(*this);
 }
 
 void TPrincipale::ConversionClick(QObject*) {
@@ -37,4 +41,8 @@ void TPrincipale::AproposClick(QObject*) {
     // A click can reach the window before the box it makes after its first frame.
     CreateAboutBox();
     AboutBox->ShowModal();
+}
+
+void TPrincipale::FichierClick(QObject*) {
+    if (const QString chosen = AskFileToOpen(this); !chosen.isEmpty()) PreviewFiles({chosen});
 }

@@ -93,7 +93,7 @@ scale_shots() {
     xdotool key Tab Tab Tab  # the focus on Fermer
     sleep 0.3
     import -window "$id" $frame "$out/scales/main-$name$suffix.png"
-    xdotool key Tab space
+    xdotool key Tab Tab space
     about=$(window '^A propos$')
     sleep 0.5
     import -window "$about" $frame "$out/scales/about-$name$suffix.png"
@@ -181,7 +181,7 @@ convert "$out/window-hint.png" -define png:exclude-chunk=date,time app/desktop/s
 xdotool mousemove 1000 700
 sleep 0.3
 
-xdotool key Tab Tab Tab Tab space
+xdotool key Tab Tab Tab Tab Tab space
 about=$(window '^A propos$')
 sleep 0.3
 import -window "$about" "$out/about.png"

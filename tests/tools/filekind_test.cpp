@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Files, FileKind, testing::Values(
             "T\u00e9l"},
     KindRow{"CsvQuotedLineBreaksAndAMark", "a.csv", "\xEF\xBB\xBFNom,Tel\n\"Cabinet\nExemple\",45 67 89 01\n"
             "Mairie,45 67 89 02\n", true, InputMode::imCsv, ',', "Tel"},
+    KindRow{"CsvShortRecordsStillOfItsDelimiter", "a.csv", "Nom;Tel;Note\nMairie;45 67 89 01;a, b\n"
+            "Agence;45 67 89 02\nCabinet Exemple;45 67 89 03;c\n", true, InputMode::imCsv, ';', "Tel"},
     KindRow{"CsvCutRecordLeftOut", "a.csv", "Nom,Tel,Note\nMairie,45 67 89 01,a\nAgence,45 67 8", false,
             InputMode::imCsv, ',', "Tel"},
     KindRow{"TextProseWithCommas", "lettre", "Madame, Monsieur,\nNous vous remercions de votre courrier, "

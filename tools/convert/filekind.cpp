@@ -14,8 +14,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::array kDelimiters{',', ';', '\t'};
-// Most records of a CSV file have as many cells as its first.
-constexpr std::size_t kAgreeingShare = 4;  // in 5
+// Most records of a CSV file have as many cells as its first; those of
+// prose, whose commas fall anyhow, seldom do.
+constexpr std::size_t kCsvFifths = 4;
 // Headers that name a telephone's column, in lower case, without accents.
 constexpr std::array<std::string_view, 6> kTelephoneHeaders{"tel", "phone", "portable", "mobile", "fax", "gsm"};
 
@@ -40,25 +41,22 @@ bool IsVcard(std::string_view text) {
     return first != std::string_view::npos && SameWithoutCase(text, first, "begin:vcard");
 }
 
-// How many records have the first one's cells, when it has more than one.
-std::size_t Agreeing(const std::vector<CsvRecord>& records) {
-    if (records.empty() || records.front().size() < 2) return 0;
-    return static_cast<std::size_t>(std::count_if(records.begin(), records.end(), [&](const CsvRecord& record) {
-        return record.size() == records.front().size();
-    }));
-}
+// The delimiter on which most records have as many cells as the first,
+// which has more than one, and how many of them do, in fifths.
+struct Delimiting {
+    char delimiter = 0;
+    std::size_t fifths = 0;
+};
 
-// The delimiter most records agree on, or 0 when they agree on none.
-char FoundDelimiter(std::string_view text, bool complete) {
-    char best = 0;
-    std::size_t bestAgreeing = 0;
+Delimiting FoundDelimiter(std::string_view text, bool complete) {
+    Delimiting best;
     for (const char delimiter : kDelimiters) {
         const std::vector<CsvRecord> records = SplitCsvRecords(text, delimiter, complete);
-        const std::size_t agreeing = Agreeing(records);
-        if (agreeing * 5 >= records.size() * kAgreeingShare && agreeing > bestAgreeing) {
-            best = delimiter;
-            bestAgreeing = agreeing;
-        }
+        if (records.size() < 2 || records.front().size() < 2) continue;
+        const auto agreeing = static_cast<std::size_t>(std::count_if(
+            records.begin(), records.end(), [&](const CsvRecord& record) { return record.size() == records.front().size(); }));
+        const std::size_t fifths = agreeing * 5 / records.size();
+        if (fifths > best.fifths) best = {delimiter, fifths};
     }
     return best;
 }
@@ -108,12 +106,13 @@ void FindColumns(FileKind& kind, std::string_view text, bool complete) {
 FileKind DetectFileKind(std::string_view name, std::string_view start, bool complete) {
     const std::string text = Text(start, complete);
     FileKind kind;
-    const char found = FoundDelimiter(text, complete);
-    kind.delimiter = found != 0 ? found : EndsWith(name, ".tsv") ? '\t' : ',';
+    const Delimiting found = FoundDelimiter(text, complete);
+    kind.delimiter = found.delimiter != 0 ? found.delimiter : EndsWith(name, ".tsv") ? '\t' : ',';
     FindColumns(kind, text, complete);
+    const bool csvByContent = found.fifths >= kCsvFifths && !EndsWith(name, ".txt");
     if (IsVcard(text) || EndsWith(name, ".vcf") || EndsWith(name, ".vcard"))
         kind.mode = InputMode::imVcard;
-    else if (EndsWith(name, ".csv") || EndsWith(name, ".tsv") || (found != 0 && !EndsWith(name, ".txt")))
+    else if (EndsWith(name, ".csv") || EndsWith(name, ".tsv") || csvByContent)
         kind.mode = InputMode::imCsv;
     return kind;
 }

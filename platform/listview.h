@@ -1,0 +1,17 @@
+#pragma once
+// A list of rows in columns, read from a model (a report view): every row
+// one line of one height, so that hundreds of thousands scroll at once; a
+// row is chosen whole, the arrow, page and Home/End keys move through them,
+// and Space ticks or unticks a row's box where the model gives one. The
+// column headers are the model's; the last column takes the room left.
+#include <QTreeView>
+
+class TListView : public QTreeView {
+    Q_OBJECT
+
+public:
+    explicit TListView(QWidget* parent);
+
+    // The widths of the columns, at the form's design resolution.
+    void SetColumnWidths(std::initializer_list<int> widths);
+};
