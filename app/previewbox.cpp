@@ -10,6 +10,7 @@
 
 #include "convert/filesave.h"
 #include "filechooser.h"
+#include "platform/accessibility.h"
 #include "platform/announcement.h"
 #include "previewlists.h"
 #include "previewreading.h"
@@ -59,6 +60,9 @@ void TPreviewBox::FormCreate(QObject*) {
     const QString shown = QDir::toNativeSeparators(path_);
     NomFichier->SetCaption(NomFichier->fontMetrics().elidedText(shown, Qt::ElideMiddle, NomFichier->width()));
     NomFichier->setAccessibleName(shown);
+    // Qt names no list after its label.
+    for (const TLabel* label : {Label4, Label5})
+        label->buddy()->setAccessibleName(SpokenCaption(label->text()));
     Changements->setModel(lists_->Changes());
     Changements->SetColumnWidths({90, 250, 250});
     Laisses->setModel(lists_->Lefts());
@@ -68,12 +72,14 @@ void TPreviewBox::FormCreate(QObject*) {
 }
 
 bool TPreviewBox::eventFilter(QObject* watched, QEvent* event) {
-    // A save under way ends before the box can close.
-    if (watched == this && event->type() == QEvent::Close && saving_) {
+    if (watched != this || event->type() != QEvent::Close) return TForm::eventFilter(watched, event);
+    // A save under way ends before the box can close; a reading stops with it.
+    if (saving_) {
         event->ignore();
         return true;
     }
-    return TForm::eventFilter(watched, event);
+    reading_.reset();
+    return false;
 }
 
 void TPreviewBox::StartReading(bool asFound) {
@@ -93,10 +99,7 @@ void TPreviewBox::StartReading(bool asFound) {
         [this](const convert::FileKind& kind, convert::InputMode mode, std::size_t column) {
             Detected(kind, mode, column);
         },
-        [this](convert::ChangeList& batch, std::uint64_t read, std::uint64_t total) {
-            lists_->Append(batch);
-            Read(read, total);
-        },
+        [this](convert::ChangeList& batch, std::uint64_t read, std::uint64_t total) { Listed(batch, read, total); },
         [this](const TPreviewEnd& end) { Finished(end); },
     });
     ShowCounts();
@@ -118,7 +121,12 @@ void TPreviewBox::Detected(const convert::FileKind& kind, convert::InputMode mod
     Colonne->setEnabled(mode == convert::InputMode::imCsv && !headers.isEmpty());
 }
 
-void TPreviewBox::Read(std::uint64_t read, std::uint64_t total) {
+void TPreviewBox::Listed(convert::ChangeList& batch, std::uint64_t read, std::uint64_t total) {
+    lists_->Append(batch);
+    // A row to stand on from the first, for the keys and a screen reader.
+    for (TListView* view : {Changements, Laisses})
+        if (!view->currentIndex().isValid() && view->model()->rowCount() > 0)
+            view->setCurrentIndex(view->model()->index(0, 0));
     if (total > 0) Progression->setValue(static_cast<int>(read * kProgressSteps / total));
 }
 

@@ -28,6 +28,7 @@
 class TPreviewLists;
 struct TPreviewEnd;
 namespace convert {
+class ChangeList;
 struct SaveResult;
 }
 
@@ -106,7 +107,7 @@ protected:
 private:
     void StartReading(bool asFound);
     void Detected(const convert::FileKind& kind, convert::InputMode mode, std::size_t column);
-    void Read(std::uint64_t read, std::uint64_t total);
+    void Listed(convert::ChangeList& batch, std::uint64_t read, std::uint64_t total);
     void Finished(const TPreviewEnd& end);
     void Save(const QString& target);
     void Saved(const convert::SaveResult& result, bool inPlace);

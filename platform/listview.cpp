@@ -1,6 +1,7 @@
 #include "listview.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include "form.h"
 
@@ -20,4 +21,15 @@ void TListView::SetColumnWidths(std::initializer_list<int> widths) {
     const auto* form = qobject_cast<const TForm*>(window());
     int column = 0;
     for (const int width : widths) setColumnWidth(column++, form ? form->Scaling().Scale(width) : width);
+}
+
+// Whichever cell of the row is current.
+void TListView::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex box = currentIndex().siblingAtColumn(0);
+    const bool space = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+    if (!space || !box.isValid() || !(model()->flags(box) & Qt::ItemIsUserCheckable))
+        return QTreeView::keyPressEvent(event);
+    const bool ticked = box.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+    model()->setData(box, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    event->accept();
 }

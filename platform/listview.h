@@ -14,4 +14,7 @@ public:
 
     // The widths of the columns, at the form's design resolution.
     void SetColumnWidths(std::initializer_list<int> widths);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
