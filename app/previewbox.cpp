@@ -40,13 +40,10 @@ QString Local(const std::string& bytes) { return QFile::decodeName(QByteArray::f
 }  // namespace
 
 TPreviewBox::TPreviewBox(QObject* owner, const QString& path, std::uint8_t origin)
-    : TForm(owner), path_(path), lists_(std::make_unique<TPreviewLists>()) {
+    : TForm(owner), path_(path), origin_(origin), lists_(std::make_unique<TPreviewLists>()) {
+    // Read while the box is made.
+    reading_ = StartPreview({path_, {}, {}, origin_}, Listener());
     Load(QStringLiteral(":/app/previewbox.ui"));
-    {
-        const QSignalBlocker quiet(OrigineGroup);
-        OrigineGroup->SetItemIndex(origin);
-    }
-    StartReading(true);
 }
 
 TPreviewBox::~TPreviewBox() {
@@ -69,6 +66,9 @@ void TPreviewBox::FormCreate(QObject*) {
     Laisses->SetColumnWidths({90, 250});
     connect(lists_.get(), &TPreviewLists::TicksChanged, this, &TPreviewBox::ShowCounts);
     installEventFilter(this);
+    const QSignalBlocker quiet(OrigineGroup);
+    OrigineGroup->SetItemIndex(origin_);
+    ShowCounts();
 }
 
 bool TPreviewBox::eventFilter(QObject* watched, QEvent* event) {
@@ -82,7 +82,7 @@ bool TPreviewBox::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TPreviewBox::StartReading(bool asFound) {
+void TPreviewBox::StartReading() {
     reading_.reset();
     lists_->Clear();
     whole_ = false;
@@ -91,22 +91,30 @@ void TPreviewBox::StartReading(bool asFound) {
     Enregistrer->setEnabled(false);
     EnregistrerSous->setEnabled(false);
     TPreviewRequest request{path_, {}, {}, static_cast<std::uint8_t>(OrigineGroup->ItemIndex())};
-    if (!asFound) {
+    // As found, until the file's kind is known.
+    if (kindKnown_) {
         request.mode = kGenres[std::max(0, Genre->currentIndex())];
         if (Colonne->currentIndex() >= 0) request.column = static_cast<std::size_t>(Colonne->currentIndex());
     }
-    reading_ = StartPreview(request, {
+    reading_ = StartPreview(request, Listener());
+    ShowCounts();
+}
+
+TPreviewListener TPreviewBox::Listener() {
+    return {
         [this](const convert::FileKind& kind, convert::InputMode mode, std::size_t column) {
             Detected(kind, mode, column);
         },
-        [this](convert::ChangeList& batch, std::uint64_t read, std::uint64_t total) { Listed(batch, read, total); },
+        [this](TPreviewLists::TBatch batch, std::uint64_t read, std::uint64_t total) {
+            Listed(std::move(batch), read, total);
+        },
         [this](const TPreviewEnd& end) { Finished(end); },
-    });
-    ShowCounts();
+    };
 }
 
 void TPreviewBox::Detected(const convert::FileKind& kind, convert::InputMode mode, std::size_t column) {
     kind_ = kind;
+    kindKnown_ = true;
     Genre->SetItemIndex(GenreOf(mode));
     QStringList headers;
     for (std::size_t i = 0; i < kind.columns.size(); ++i) {
@@ -121,12 +129,12 @@ void TPreviewBox::Detected(const convert::FileKind& kind, convert::InputMode mod
     Colonne->setEnabled(mode == convert::InputMode::imCsv && !headers.isEmpty());
 }
 
-void TPreviewBox::Listed(convert::ChangeList& batch, std::uint64_t read, std::uint64_t total) {
-    lists_->Append(batch);
+void TPreviewBox::Listed(std::shared_ptr<const convert::ChangeList> batch, std::uint64_t read, std::uint64_t total) {
+    lists_->Append(std::move(batch));
     // A row to stand on from the first, for the keys and a screen reader.
     for (TListView* view : {Changements, Laisses})
         if (!view->currentIndex().isValid() && view->model()->rowCount() > 0)
-            view->setCurrentIndex(view->model()->index(0, 0));
+            view->selectionModel()->setCurrentIndex(view->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     if (total > 0) Progression->setValue(static_cast<int>(read * kProgressSteps / total));
 }
 
@@ -142,16 +150,16 @@ void TPreviewBox::Finished(const TPreviewEnd& end) {
 }
 
 void TPreviewBox::ShowCounts() {
-    const convert::ChangeList& list = lists_->List();
-    QString counts = list.Changes() == 0 ? QStringLiteral("Aucun changement")
-                                         : Counted(list.Changes(), QStringLiteral("changement"),
-                                                   QStringLiteral("changements"));
-    if (list.Changes() > 0)
+    const std::size_t changes = lists_->ChangeCount();
+    const std::size_t lefts = lists_->LeftCount();
+    QString counts = changes == 0 ? QStringLiteral("Aucun changement")
+                                  : Counted(changes, QStringLiteral("changement"), QStringLiteral("changements"));
+    if (changes > 0)
         counts += QStringLiteral(", dont ") +
                   Counted(lists_->TickedCount(), QStringLiteral("coch\u00e9"), QStringLiteral("coch\u00e9s"));
-    counts += QStringLiteral(" ; ") + (list.Lefts() == 0 ? QStringLiteral("aucun num\u00e9ro laiss\u00e9 tel quel")
-                                                         : Counted(list.Lefts(), QStringLiteral("num\u00e9ro laiss\u00e9 tel quel"),
-                                                                   QStringLiteral("num\u00e9ros laiss\u00e9s tels quels")));
+    counts += QStringLiteral(" ; ") + (lefts == 0 ? QStringLiteral("aucun num\u00e9ro laiss\u00e9 tel quel")
+                                                  : Counted(lefts, QStringLiteral("num\u00e9ro laiss\u00e9 tel quel"),
+                                                            QStringLiteral("num\u00e9ros laiss\u00e9s tels quels")));
     Comptes->SetCaption(reading_ ? QStringLiteral("Lecture\u2026 ") + counts : counts);
     const bool savable = whole_ && !saving_ && !savedInPlace_ && lists_->TickedCount() > 0;
     Enregistrer->setEnabled(savable);
@@ -174,12 +182,12 @@ void TPreviewBox::GenreChange(QObject*) {
         Colonne->SetItemIndex(static_cast<int>(kind_.column));
     if (Genre->currentIndex() != GenreOf(convert::InputMode::imCsv)) Colonne->SetItemIndex(-1);
     Colonne->setEnabled(Genre->currentIndex() == GenreOf(convert::InputMode::imCsv) && Colonne->count() > 0);
-    StartReading(false);
+    StartReading();
 }
 
-void TPreviewBox::ColonneChange(QObject*) { StartReading(false); }
+void TPreviewBox::ColonneChange(QObject*) { StartReading(); }
 
-void TPreviewBox::OrigineGroupClick(QObject*) { StartReading(false); }
+void TPreviewBox::OrigineGroupClick(QObject*) { StartReading(); }
 
 void TPreviewBox::EnregistrerClick(QObject*) { Save({}); }
 
@@ -198,11 +206,13 @@ void TPreviewBox::Save(const QString& target) {
                                        QFile::encodeName(target).toStdString(),
                                        Sauvegarde->isChecked() ? kBackupSuffix : ""};
     const std::vector<bool> ticked = lists_->Ticked();
-    const convert::ChangeList& list = lists_->List();
     Resultat->SetCaption(QStringLiteral("Enregistrement\u2026"));
-    saving_ = std::make_unique<TBackgroundWork>([this, request, ticked, &list, inPlace](TBackgroundWork& work) {
+    saving_ = std::make_unique<TBackgroundWork>([this, request, ticked, batches = lists_->Batches(),
+                                                 inPlace](TBackgroundWork& work) {
         convert::SaveResult result;
         try {
+            convert::ChangeList list;
+            for (const TPreviewLists::TBatch& batch : batches) list.Append(*batch);
             result = convert::SaveChosenChanges(request, list, ticked);
         } catch (const std::bad_alloc&) {
             result.message = "m\u00e9moire \u00e9puis\u00e9e ; le fichier reste tel quel";

@@ -27,6 +27,7 @@
 
 class TPreviewLists;
 struct TPreviewEnd;
+struct TPreviewListener;
 namespace convert {
 class ChangeList;
 struct SaveResult;
@@ -105,9 +106,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void StartReading(bool asFound);
+    // Reads the file again, as the box's choices say.
+    void StartReading();
+    TPreviewListener Listener();
     void Detected(const convert::FileKind& kind, convert::InputMode mode, std::size_t column);
-    void Listed(convert::ChangeList& batch, std::uint64_t read, std::uint64_t total);
+    void Listed(std::shared_ptr<const convert::ChangeList> batch, std::uint64_t read, std::uint64_t total);
     void Finished(const TPreviewEnd& end);
     void Save(const QString& target);
     void Saved(const convert::SaveResult& result, bool inPlace);
@@ -116,8 +119,10 @@ private:
     void EnableChoices(bool enabled);
 
     QString path_;
+    std::uint8_t origin_;
     std::unique_ptr<TPreviewLists> lists_;
     convert::FileKind kind_;
+    bool kindKnown_ = false;
     convert::FileIdentity previewed_;
     bool whole_ = false;
     bool savedInPlace_ = false;

@@ -5,6 +5,7 @@
 // is read. Each row's first cell reads out, to assistive technology, the
 // whole row as a sentence.
 #include <QAbstractTableModel>
+#include <memory>
 #include <vector>
 
 #include "convert/changelist.h"
@@ -16,17 +17,30 @@ class TPreviewLists : public QObject {
     Q_OBJECT
 
 public:
+    // The lists grow by whole batches, kept as they came, so that taking one
+    // costs the interface thread nothing of its size.
+    using TBatch = std::shared_ptr<const convert::ChangeList>;
+    template <typename Entry>
+    struct TRow {
+        const convert::ChangeList* list;  // which holds its texts
+        const Entry* entry;
+    };
+
     TPreviewLists();
     ~TPreviewLists() override;
 
     TChangeModel* Changes() const { return changes_; }
     TLeftModel* Lefts() const { return lefts_; }
-    const convert::ChangeList& List() const { return list_; }
+    std::size_t ChangeCount() const { return changeEnds_.empty() ? 0 : changeEnds_.back(); }
+    std::size_t LeftCount() const { return leftEnds_.empty() ? 0 : leftEnds_.back(); }
+    TRow<convert::ChangeList::Change> ChangeRow(std::size_t row) const;
+    TRow<convert::ChangeList::Left> LeftRow(std::size_t row) const;
+    const std::vector<TBatch>& Batches() const { return batches_; }
     const std::vector<bool>& Ticked() const { return ticked_; }
     std::size_t TickedCount() const { return tickedCount_; }
 
-    // Takes the batch's rows after those shown, and leaves the batch empty.
-    void Append(convert::ChangeList& batch);
+    // Takes the batch's rows after those shown.
+    void Append(TBatch batch);
     void Clear();
     void SetTicked(std::size_t row, bool ticked);
 
@@ -34,7 +48,10 @@ signals:
     void TicksChanged();
 
 private:
-    convert::ChangeList list_;
+    std::vector<TBatch> batches_;
+    // How many rows the batches up to each one hold.
+    std::vector<std::size_t> changeEnds_;
+    std::vector<std::size_t> leftEnds_;
     std::vector<bool> ticked_;
     std::size_t tickedCount_ = 0;
     TChangeModel* changes_;
@@ -56,7 +73,7 @@ public:
 
 private:
     friend class TPreviewLists;
-    QString Sentence(const convert::ChangeList::Change& change, bool ticked) const;
+    QString Sentence(const TPreviewLists::TRow<convert::ChangeList::Change>& row, bool ticked) const;
     TPreviewLists& lists_;
 };
 

@@ -33,7 +33,7 @@ public:
         sent_ = Clock::now();
         auto batch = std::make_shared<convert::ChangeList>();
         batch.swap(batch_);
-        work_.Post([listed = listener_.listed, batch, read = read_, total = total_] { listed(*batch, read, total); });
+        work_.Post([listed = listener_.listed, batch, read = read_, total = total_] { listed(batch, read, total); });
     }
 
 private:

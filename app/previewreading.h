@@ -31,7 +31,8 @@ struct TPreviewEnd {
 // then batches as they come, then once the end.
 struct TPreviewListener {
     std::function<void(const convert::FileKind& kind, convert::InputMode mode, std::size_t column)> detected;
-    std::function<void(convert::ChangeList& batch, std::uint64_t read, std::uint64_t total)> listed;
+    std::function<void(std::shared_ptr<const convert::ChangeList> batch, std::uint64_t read, std::uint64_t total)>
+        listed;
     std::function<void(const TPreviewEnd& end)> finished;
 };
 

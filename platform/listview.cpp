@@ -5,16 +5,20 @@
 
 #include "form.h"
 
-TListView::TListView(QWidget* parent) : QTreeView(parent) {
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+TListView::TListView(QWidget* parent) : QTableView(parent) {
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
-    header()->setStretchLastSection(true);
-    header()->setSectionsMovable(false);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
 void TListView::SetColumnWidths(std::initializer_list<int> widths) {
@@ -28,7 +32,7 @@ void TListView::keyPressEvent(QKeyEvent* event) {
     const QModelIndex box = currentIndex().siblingAtColumn(0);
     const bool space = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
     if (!space || !box.isValid() || !(model()->flags(box) & Qt::ItemIsUserCheckable))
-        return QTreeView::keyPressEvent(event);
+        return QTableView::keyPressEvent(event);
     const bool ticked = box.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
     model()->setData(box, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     event->accept();

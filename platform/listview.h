@@ -1,12 +1,13 @@
 #pragma once
 // A list of rows in columns, read from a model (a report view): every row
-// one line of one height, so that hundreds of thousands scroll at once; a
-// row is chosen whole, the arrow, page and Home/End keys move through them,
-// and Space ticks or unticks a row's box where the model gives one. The
-// column headers are the model's; the last column takes the room left.
-#include <QTreeView>
+// one line of one height, so that hundreds of thousands come and scroll at
+// once; a row is chosen whole, the arrow, page and Home/End keys move
+// through them, Tab leaves the list, and Space ticks or unticks a row's box
+// where the model gives one. The column headers are the model's; the last
+// column takes the room left.
+#include <QTableView>
 
-class TListView : public QTreeView {
+class TListView : public QTableView {
     Q_OBJECT
 
 public:

@@ -131,6 +131,21 @@ INSTANTIATE_TEST_SUITE_P(Modes, ChosenChanges, testing::Values(
               "Mairie : 01 45 67 89 01.\nH\u00f4tel : 45 67 89 02\net 01 45 67 89 03.\n"}),
     RowName());
 
+TEST(ChosenChangesOfManyNumbers, AreWrittenAloneAcrossTheStoresBlocks) {
+    std::string input;
+    std::string alternate;
+    for (int i = 0; i < 30000; ++i) {
+        const std::string number = "45 67 89 " + std::to_string(10 + i % 90);
+        input += "Mairie : " + number + "\n";
+        alternate += "Mairie : " + std::string(i % 2 == 0 ? "01 " : "") + number + "\n";
+    }
+    const Listed listed = List(Settings(InputMode::imText, renumber::NumberForm::nfNational), input);
+    ASSERT_EQ(listed.list.Changes(), 30000u);
+    EXPECT_EQ(listed.list.After(listed.list.ChangeAt(29999)), "01 45 67 89 39");
+    EXPECT_EQ(Written(input, listed.list, std::vector<bool>(30000, true)), listed.converted);
+    EXPECT_EQ(Written(input, listed.list, EveryOther(30000)), alternate);
+}
+
 TEST(ChosenChangesOfAnotherInput, AreRefused) {
     const std::string input = "Mairie : 45 67 89 01\nAgence : 45 67 89 02\n";
     const Listed listed = List(Settings(InputMode::imText, renumber::NumberForm::nfNational), input);

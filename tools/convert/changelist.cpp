@@ -13,17 +13,25 @@ Narrow Saturated(std::uint64_t value) {
 
 }  // namespace
 
+std::uint64_t ChangeList::Room(std::size_t size) {
+    if (blocks_.empty() || blocks_.back().size() + size > std::min(blocks_.back().capacity(), kBlock))
+        blocks_.emplace_back().reserve(kBlock);
+    return (blocks_.size() - 1) * kBlock + blocks_.back().size();
+}
+
 // A number's texts are a few dozen bytes; the longest a mode tells is a
 // vCard property's value, of a few kilobytes.
 std::uint16_t ChangeList::Store(std::string_view text) {
     const auto size = Saturated<std::uint16_t>(text.size());
-    texts_.append(text.substr(0, size));
+    blocks_.back().append(text.substr(0, size));
     return size;
 }
 
 void ChangeList::AddChange(const Rewrite& rewrite) {
-    Change change{rewrite.line, rewrite.offset, texts_.size(), Saturated<std::uint32_t>(rewrite.column),
-                  Saturated<std::uint32_t>(rewrite.length), 0, 0, 0, KindOfNewNumber(rewrite.after)};
+    const std::size_t written = rewrite.written == rewrite.after ? 0 : rewrite.written.size();
+    const std::uint64_t at = Room(std::min<std::size_t>(rewrite.before.size() + rewrite.after.size() + written, kBlock));
+    Change change{rewrite.line, rewrite.offset, at, Saturated<std::uint32_t>(rewrite.column),
+                  Saturated<std::uint32_t>(rewrite.length), 0, 0, 0};
     change.beforeSize = Store(rewrite.before);
     change.afterSize = Store(rewrite.after);
     if (rewrite.written != rewrite.after) change.writtenSize = Store(rewrite.written);
@@ -36,13 +44,13 @@ std::string_view ChangeList::Written(const Change& change) const {
 }
 
 void ChangeList::AddLeft(std::uint64_t line, std::string_view text, Reason why) {
-    const std::uint64_t at = texts_.size();
+    const std::uint64_t at = Room(std::min(text.size(), kBlock));
     lefts_.push_back({line, at, Store(text), why});
 }
 
-void ChangeList::Append(ChangeList& more) {
-    const std::uint64_t shift = texts_.size();
-    texts_ += more.texts_;
+void ChangeList::Append(const ChangeList& more) {
+    const std::uint64_t shift = blocks_.size() * kBlock;
+    blocks_.insert(blocks_.end(), more.blocks_.begin(), more.blocks_.end());
     for (Change change : more.changes_) {
         change.texts += shift;
         changes_.push_back(change);
@@ -51,13 +59,12 @@ void ChangeList::Append(ChangeList& more) {
         left.text += shift;
         lefts_.push_back(left);
     }
-    more.Clear();
 }
 
 void ChangeList::Clear() {
     changes_.clear();
     lefts_.clear();
-    texts_.clear();
+    blocks_.clear();
 }
 
 }  // namespace convert

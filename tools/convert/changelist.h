@@ -3,8 +3,8 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "changekind.h"
 #include "observer.h"
 
 namespace convert {
@@ -12,7 +12,7 @@ namespace convert {
 // The numbers a conversion would write anew and those it would leave, with
 // their texts, held compactly so that the list of a file's hundreds of
 // thousands stays small and grows without copying itself: the texts lie
-// one after another in one shared store.
+// one after another in blocks of a shared store, an entry's in one block.
 class ChangeList {
 public:
     struct Change {
@@ -24,7 +24,6 @@ public:
         std::uint16_t beforeSize;
         std::uint16_t afterSize;
         std::uint16_t writtenSize;  // 0: what is written is the new text
-        ChangeKind kind;
     };
     struct Left {
         std::uint64_t line;
@@ -35,8 +34,8 @@ public:
 
     void AddChange(const Rewrite& rewrite);
     void AddLeft(std::uint64_t line, std::string_view text, Reason why);
-    // Takes more's numbers after these, in their order, and leaves more empty.
-    void Append(ChangeList& more);
+    // Adds more's numbers after these, in their order.
+    void Append(const ChangeList& more);
     void Clear();
 
     std::size_t Changes() const { return changes_.size(); }
@@ -52,12 +51,18 @@ public:
     std::string_view TextOf(const Left& left) const { return Text(left.text, left.size); }
 
 private:
-    std::string_view Text(std::uint64_t at, std::size_t size) const { return std::string_view(texts_).substr(at, size); }
+    static constexpr std::size_t kBlock = 64 * 1024;
+
+    std::string_view Text(std::uint64_t at, std::size_t size) const {
+        return std::string_view(blocks_[at / kBlock]).substr(at % kBlock, size);
+    }
+    // Where texts of so many bytes in all go, in one block.
+    std::uint64_t Room(std::size_t size);
     std::uint16_t Store(std::string_view text);
 
     std::deque<Change> changes_;
     std::deque<Left> lefts_;
-    std::string texts_;
+    std::vector<std::string> blocks_;
 };
 
 }  // namespace convert

@@ -106,11 +106,16 @@ void FindColumns(FileKind& kind, std::string_view text, bool complete) {
 FileKind DetectFileKind(std::string_view name, std::string_view start, bool complete) {
     const std::string text = Text(start, complete);
     FileKind kind;
+    // An address book holds no columns to look for.
+    if (IsVcard(text)) {
+        kind.mode = InputMode::imVcard;
+        return kind;
+    }
     const Delimiting found = FoundDelimiter(text, complete);
     kind.delimiter = found.delimiter != 0 ? found.delimiter : EndsWith(name, ".tsv") ? '\t' : ',';
     FindColumns(kind, text, complete);
     const bool csvByContent = found.fifths >= kCsvFifths && !EndsWith(name, ".txt");
-    if (IsVcard(text) || EndsWith(name, ".vcf") || EndsWith(name, ".vcard"))
+    if (EndsWith(name, ".vcf") || EndsWith(name, ".vcard"))
         kind.mode = InputMode::imVcard;
     else if (EndsWith(name, ".csv") || EndsWith(name, ".tsv") || csvByContent)
         kind.mode = InputMode::imCsv;

@@ -17,7 +17,8 @@ struct CsvColumn {
 
 // What a file holds, as its name and first bytes tell: a vCard address
 // book, CSV or running text. The CSV reading (delimiter and columns) is
-// found whatever the kind, for the user may choose CSV.
+// found whatever the kind, for the user may choose CSV, but for a file
+// whose content is a vCard's.
 struct FileKind {
     InputMode mode = InputMode::imText;
     char delimiter = ',';
