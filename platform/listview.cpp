@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "contrast.h"
 #include "form.h"
 
 TListView::TListView(QWidget* parent) : QTableView(parent) {
@@ -19,6 +20,22 @@ TListView::TListView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    KeepInactiveTextReadable();
+}
+
+void TListView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) KeepInactiveTextReadable();
+}
+
+// Dark styles grey an unfocused list's text to under a reading contrast.
+void TListView::KeepInactiveTextReadable() {
+    QPalette shown = palette();
+    const QColor readable = ReadableColor(shown.color(QPalette::Inactive, QPalette::Text),
+                                          shown.color(QPalette::Inactive, QPalette::Base),
+                                          shown.color(QPalette::Active, QPalette::Text));
+    shown.setColor(QPalette::Inactive, QPalette::Text, readable);
+    if (shown != palette()) setPalette(shown);
 }
 
 void TListView::SetColumnWidths(std::initializer_list<int> widths) {
