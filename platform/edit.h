@@ -31,7 +31,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    bool FitsAsLaidOut(const QString& text) const;
+    int EndToStart();
+    bool FitsAsLaidOut(const QString& text, int laidOutWidth) const;
     void CondenseToFit(const QString& text);
     int TextRoom() const;
     void KeepDisabledTextReadable();
