@@ -18,6 +18,7 @@ chroot_run online "
     apt-get update -qq
     apt-get build-dep -y -qq $source
     policy=\$(apt-cache policy debian-policy | sed -n 's/^ *Candidate: \([0-9]*\.[0-9]*\.[0-9]*\).*/\1/p')
+    test -n \"\$policy\"
     sed -i \"s/^Standards-Version: .*/Standards-Version: \$policy/\" $source/debian/control
     useradd --create-home builder
     chown -R builder: /build"
