@@ -24,8 +24,10 @@ chroot_run online "
     chown -R builder: /build"
 chroot_run offline "cd $source && runuser -u builder -- dpkg-buildpackage -us -uc -j${DEB_JOBS:-4}"
 chroot_run online "apt-get install -y -qq lintian"
+# The programs speak French; lintian reads the texts in a binary against an
+# English word list (the manual pages it checks are the English ones).
 chroot_run offline "runuser -u builder -- lintian -i -I --pedantic --fail-on error,warning,info,pedantic \
-    /build/ternavel_${version}_*.changes"
+    --suppress-tags spelling-error-in-binary /build/ternavel_${version}_*.changes"
 
 mkdir -p "$out"
 rm -f "$out"/ternavel*
