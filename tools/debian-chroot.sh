@@ -8,10 +8,10 @@
 #   chroot_run online|offline COMMAND           runs bash -c COMMAND inside
 #                                               (CMAKE_BUILD_PARALLEL_LEVEL goes in)
 #
-# Every run has its own mount, process and IPC namespaces, so that what it
-# mounts and what it leaves running end with it, and the copy as its root; an offline run has its own
-# network too: only a loopback, and X servers apart from the host's, whose
-# abstract sockets would otherwise be shared.
+# Every run has the copy as its root and its own mount, process and IPC
+# namespaces, so that what it mounts and what it leaves running end with it;
+# an offline run has its own network too: only a loopback, and X servers
+# apart from the host's, whose abstract sockets would otherwise be shared.
 
 cache=${TERNAVEL_CHROOT_CACHE:-/var/cache/ternavel-ci}
 mirror=http://deb.debian.org/debian
@@ -34,6 +34,8 @@ chroot_base() {
             ${include:+--include="$include"} "$release" "$base" "$mirror" > "$base.log" 2>&1 ||
             { tail -n 20 "$base.log"; exit 1; }
         printf 'APT::Install-Recommends "false";\nDPkg::Lock::Timeout "600";\n' > "$base/etc/apt/apt.conf.d/90ternavel"
+        # Packages a month old have most likely been replaced since.
+        find "$cache/archives/$release" -maxdepth 1 -name '*.deb' -mtime +28 -delete
         touch "$base.stamp"
     ) 9> "$cache/base/$release-$variant.lock"
 }
