@@ -19,7 +19,8 @@ expected=(bin/ternavel share/applications/$id.desktop share/metainfo/$id.metainf
 for size in 16 22 24 32 48 64 128 256; do
     expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
 done
-expected+=(bin/ternavel-convert share/man/man1/ternavel-convert.1)
+expected+=(bin/ternavel-convert share/man/man1/ternavel-convert.1
+           share/man/fr/man1/ternavel.1 share/man/fr/man1/ternavel-convert.1)
 expected+=(libexec/ternavel-search share/man/man1/ternavel-search.1 share/dbus-1/services/$id.SearchProvider.service
            share/gnome-shell/search-providers/$id.search-provider.ini share/krunner/dbusplugins/$id.desktop)
 
@@ -57,14 +58,18 @@ objcopy -O binary --only-section=.ternavel_version "$prefix/bin/ternavel" "$work
 grep -qxF "FileVersion=$version" "$work/versiondata" || fail "no FileVersion=$version in the binary"
 grep -qxF "FileVersionString=$shown" "$work/versiondata" || fail "no FileVersionString=$shown in the binary"
 
-for page in "$prefix"/share/man/man1/*.1; do
+for page in "$prefix"/share/man/man1/*.1 "$prefix"/share/man/fr/man1/*.1; do
     grep '^\.TH ' "$page" | grep -qF -e "$version" -e "$shown" ||
         fail "$(basename "$page") does not name version $version"
 done
 
-first=$("$prefix/bin/ternavel-convert" --version 2>&1 | head -n 1) || true
-case $first in
-    *"$version"* | *"$shown"*) ;;
-    *) fail "ternavel-convert --version says '$first'" ;;
-esac
+# Both programs name their version, the window program without a display.
+for program in ternavel-convert ternavel; do
+    first=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/$program" --version 2>&1 |
+            head -n 1) || true
+    case $first in
+        *"$version"* | *"$shown"*) ;;
+        *) fail "$program --version says '$first'" ;;
+    esac
+done
 [ "$failures" = 0 ]
