@@ -12,8 +12,9 @@ constexpr char kHelp[] =
     "plan (avant le 18 octobre 1996), tapé dans la case, y est converti au fil de\n"
     "la frappe en numéro à composer depuis.\n"
     "\n"
-    "  --help       affiche cette aide et quitte\n"
-    "  --version    affiche la version et quitte\n"
+    "  --number=TEXTE  ouvre la fenêtre avec TEXTE tapé dans la case\n"
+    "  --help          affiche cette aide et quitte\n"
+    "  --version       affiche la version et quitte\n"
     "\n"
     "Les options communes aux programmes Qt sont acceptées, par exemple\n"
     "-platform NOM. Pour convertir des fichiers : ternavel-convert.\n";
