@@ -2,7 +2,7 @@
 # install the missing packages, configure, build. A second run does nothing more.
 
 PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-dev \
-            qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev \
+            qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev libwayland-dev wayland-protocols \
             libgtest-dev libgmock-dev libbenchmark-dev libphonenumber-dev libprotobuf-dev \
             xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox dbus at-spi2-core xclip \
             desktop-file-utils appstream groff-base \

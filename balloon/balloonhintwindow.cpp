@@ -29,11 +29,13 @@ void TBalloonHintWindow::ActivateHint(const QRect& rect, const QString& text) {
     CalcBalloonSize();
     const TDesktop& desktop = Desktop();
     const Point cursor = desktop.CursorPos();
-    const std::optional<Rect> screen =
-        desktop.PlacesPopups() ? std::nullopt : std::optional<Rect>(desktop.ScreenRectAt(cursor));
-    const TBalloonPlacement placed = PlaceBalloon(width(), height(), cursor, settings->Position, screen);
+    QWidget* owner = desktop.WindowAt(cursor);
+    const Rect asked = PlaceBalloon(width(), height(), cursor, settings->Position, std::nullopt).rect;
+    const TBalloonPlacement placed =
+        PlaceBalloon(width(), height(), cursor, settings->Position, desktop.PopupBounds(owner, cursor, asked));
+    // The corner is known before the window first shows.
     FCorner = placed.corner;
-    PrepareShowing(placed.rect.left, placed.rect.top, desktop.WindowAt(cursor));
+    PrepareShowing(placed.rect.left, placed.rect.top, owner);
     move(placed.rect.left, placed.rect.top);
     show();
     raise();

@@ -12,9 +12,10 @@ public:
     // Shows text in a balloon at the cursor; rect, reckoned for the standard
     // window, is not used. With boNoShowMouseDown and a button held it only
     // cancels the hint. Font and colours come from Style; the balloon lies on
-    // the side Position names, flipped to stay on the screen under the
-    // cursor, except where the window system places popups itself; it is
-    // shown over the window under the cursor. boUseRegions clips the window
+    // the side Position names, flipped to stay within what the desktop says
+    // a popup must keep within (the screen under the cursor on X11, what the
+    // compositor tells on Wayland); it is shown over the window under the
+    // cursor. boUseRegions clips the window
     // to the balloon and its shadow, covering every device pixel of them; the
     // other modes unclip it and install the dismissal hook.
     void ActivateHint(const QRect& rect, const QString& text) override;

@@ -1,5 +1,8 @@
 #include "placement.h"
 
+#include <cstdint>
+#include <limits>
+
 using namespace BalloonTypes;
 
 namespace {
@@ -9,6 +12,11 @@ Rect PlacedAt(int width, int height, Point p, TBalloonPosition corner) {
     PlaceAtCursor(r, p, corner);
     return r;
 }
+
+constexpr int kFarthest = std::numeric_limits<std::int16_t>::max();
+// What is left of a pixel between what was asked and what the window
+// system's own rounding granted.
+constexpr int kRounding = 1;
 
 }  // namespace
 
@@ -34,4 +42,19 @@ TBalloonPlacement PlaceBalloon(int width, int height, Point p, TBalloonPosition 
     const auto corner = static_cast<TBalloonPosition>(2 * below + right);
     if (corner == position) return {corner, first};
     return {corner, PlacedAt(width, height, p, corner)};
+}
+
+Rect BoundsFromGrant(Rect asked, Rect granted) {
+    Rect bounds = MakeRect(-kFarthest, -kFarthest, kFarthest, kFarthest);
+    if (granted.left < asked.left - kRounding) bounds.right = granted.right;
+    if (granted.left > asked.left + kRounding) bounds.left = granted.left;
+    if (granted.top < asked.top - kRounding) bounds.bottom = granted.bottom;
+    if (granted.top > asked.top + kRounding) bounds.top = granted.top;
+    return bounds;
+}
+
+Rect CentredBounds(Rect window, int width, int height) {
+    const int left = window.left - (width - window.Width()) / 2;
+    const int top = window.top - (height - window.Height()) / 2;
+    return MakeRect(left, top, left + width, top + height);
 }
