@@ -7,6 +7,8 @@ PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-dev \
             xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox dbus at-spi2-core xclip \
             desktop-file-utils appstream groff-base \
             qt6-wayland weston xwayland xcompmgr \
+            kwin-wayland plasma-wayland-protocols mutter pipewire wireplumber \
+            gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
             fonts-liberation2 fonts-dejavu-core
 
 # Only `make deb` needs these: it builds the Debian package and checks it.

@@ -30,9 +30,11 @@ void TBalloonHintWindow::ActivateHint(const QRect& rect, const QString& text) {
     const TDesktop& desktop = Desktop();
     const Point cursor = desktop.CursorPos();
     QWidget* owner = desktop.WindowAt(cursor);
-    const Rect asked = PlaceBalloon(width(), height(), cursor, settings->Position, std::nullopt).rect;
-    const TBalloonPlacement placed =
-        PlaceBalloon(width(), height(), cursor, settings->Position, desktop.PopupBounds(owner, cursor, asked));
+    // A balloon the compositor places has its tip meet the cursor on every side.
+    const int tipDepth = desktop.PlacesPopups() ? settings->ShadowDepth : 0;
+    const Rect asked = PlaceBalloon(width(), height(), cursor, settings->Position, std::nullopt, tipDepth).rect;
+    const TBalloonPlacement placed = PlaceBalloon(width(), height(), cursor, settings->Position,
+                                                  desktop.PopupBounds(owner, cursor, asked), tipDepth);
     // The corner is known before the window first shows.
     FCorner = placed.corner;
     PrepareShowing(placed.rect.left, placed.rect.top, owner);

@@ -28,15 +28,21 @@ public:
         return window && window->objectName() != QLatin1String(kHintWindowName) ? window : nullptr;
     }
 
+    bool PlacesPopups() const override {
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    }
+
     std::optional<Rect> PopupBounds(QWidget* owner, Point p, Rect asked) const override {
-        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return ScreenRectAt(p);
+        if (!PlacesPopups()) return ScreenRectAt(p);
         QWindow* parent = owner ? owner->window()->windowHandle() : nullptr;
         if (!parent) return std::nullopt;
         const QPoint origin = parent->geometry().topLeft();
         const auto probe = ProbePopup(*parent, QPoint(p.x, p.y) - origin, QSize(asked.Width(), asked.Height()),
                                       asked.left >= p.x, asked.top >= p.y);
         if (!probe) return std::nullopt;
-        if (probe->keptOnScreen) return BoundsFromGrant(asked, RectFromQRect(probe->granted.translated(origin)));
+        if (probe->keptOnScreen)
+            return BoundsFromGrant(RectFromQRect(probe->asked.translated(origin)),
+                                   RectFromQRect(probe->granted.translated(origin)));
         const QSize screen = parent->screen()->size();
         return CentredBounds(RectFromQRect(parent->frameGeometry()), screen.width(), screen.height());
     }

@@ -1,6 +1,7 @@
 #pragma once
 // What the balloon asks of the desktop: the cursor, the screen under a point,
-// the window there, what a popup must keep within, and the mouse buttons.
+// the window there, whether the window system places popups itself and what
+// a popup must keep within, and the mouse buttons.
 // Qt answers unless a test has substituted its own.
 #include <cstdint>
 #include <optional>
@@ -22,15 +23,19 @@ public:
     // The program's top-level window under p, hint windows left out; null
     // when there is none.
     virtual QWidget* WindowAt(Point p) const = 0;
+    // True where a program cannot know where on the screen its windows lie
+    // and the window system keeps popups on the screen by itself, flipping or
+    // sliding them (Wayland). Positions are then good only relative to a
+    // window of the program.
+    virtual bool PlacesPopups() const = 0;
     // What a popup over owner (the program's window under p, or null), asked
     // for at asked beside the cursor's pixel p, must keep within for the
     // window system to leave it there, as far as the program can know it;
     // none when it knows nothing of it. Where the program places its windows
-    // (X11), the screen under p. On Wayland, where a program does not know
-    // where its windows lie and positions are good only relative to one of
-    // them, the compositor is asked where it would put such a popup
-    // (BoundsFromGrant); of one that leaves popups wherever they are asked
-    // for, owner's screen centred on owner is taken.
+    // (X11), the screen under p. Where the window system places popups, the
+    // compositor is asked where it would put such a popup (BoundsFromGrant);
+    // of one that leaves popups wherever they are asked for, owner's screen
+    // centred on owner is taken.
     virtual std::optional<Rect> PopupBounds(QWidget* owner, Point p, Rect asked) const = 0;
     virtual bool ButtonDown(TMouseButton button) const = 0;
 };

@@ -23,9 +23,12 @@ struct TBalloonPlacement {
 // left, the later test winning) and places it once more if the corner changed.
 // A flipped window that still does not fit is left where it falls. Without a
 // screen, where the program knows nothing of where its windows lie on it,
-// the preferred side stands.
+// the preferred side stands. With tipDepth, the shadow's depth, the window
+// is placed so that the pointer's tip, which lies that far inside the
+// shadow's edges, meets the cursor in every corner, rather than the window's
+// edge.
 TBalloonPlacement PlaceBalloon(int width, int height, Point p, BalloonTypes::TBalloonPosition position,
-                               const std::optional<Rect>& screen);
+                               const std::optional<Rect>& screen, int tipDepth = 0);
 
 // The screen as far as a window system that keeps popups on it tells it,
 // from where it put one asked for at asked: on each axis on which it moved

@@ -157,6 +157,13 @@ std::uint32_t Gravity(bool right, bool below) {
     return below ? XDG_POSITIONER_GRAVITY_BOTTOM_LEFT : XDG_POSITIONER_GRAVITY_TOP_LEFT;
 }
 
+// The rectangle of size beyond the pixel at anchor, as the positioner puts it.
+QRect Beyond(QPoint anchor, QSize size, bool right, bool below) {
+    return QRect(QPoint(right ? anchor.x() + 1 : anchor.x() - size.width(),
+                        below ? anchor.y() + 1 : anchor.y() - size.height()),
+                 size);
+}
+
 TProbePopup::TProbePopup(const TProbeShell& shell, xdg_surface* parent, QRect anchor, QSize size, bool right,
                          bool below, QPoint offset)
     : surface_(wl_compositor_create_surface(shell.Compositor())),
@@ -206,6 +213,7 @@ std::optional<TPopupProbe> ProbePopup(QWindow& parent, QPoint anchor, QSize size
     const TProbePopup far(*shell, parentSurface, pixel, size, true, true, QPoint(kFarOff, kFarOff));
     if (!DispatchUntil(*shell, [&] { return wanted.Answered() && far.Answered(); })) return std::nullopt;
     if (wanted.Granted().isEmpty() || far.Granted().isEmpty()) return std::nullopt;
-    const QPoint farAsked = pixel.bottomRight() + QPoint(1 + kFarOff, 1 + kFarOff);
-    return TPopupProbe{wanted.Granted().translated(-geometry), far.Granted().topLeft() != farAsked};
+    const QPoint farAsked = pixel.topLeft() + QPoint(1 + kFarOff, 1 + kFarOff);
+    return TPopupProbe{Beyond(anchor, size, right, below), wanted.Granted().translated(-geometry),
+                       far.Granted().topLeft() != farAsked};
 }

@@ -13,8 +13,9 @@
 class QWindow;
 
 struct TPopupProbe {
-    // Where the compositor puts the popup asked for, in parent's client
-    // coordinates.
+    // Where the popup was asked for, and where the compositor puts it, in
+    // parent's client coordinates.
+    QRect asked;
     QRect granted;
     // Whether it keeps popups on the screen at all.
     bool keptOnScreen = false;

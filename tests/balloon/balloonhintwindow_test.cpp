@@ -400,8 +400,8 @@ private slots:
     }
 
     // Where the window system tells what popups keep within, the balloon
-    // flips within that, asking with its preferred place over the window under
-    // the cursor.
+    // flips within that, its tip at the cursor, asking with its preferred
+    // place over the window under the cursor.
     void whereTheWindowSystemTellsWhereAPopupFitsTheBalloonFlipsWithinThat() {
         QWidget form;
         form.setGeometry(50, 50, 300, 200);
@@ -414,7 +414,8 @@ private slots:
         QCOMPARE(desktop_.askedOwner, &form);
         QCOMPARE(desktop_.asked, MakeRect(301, 251, 301 + Window()->width(), 251 + Window()->height()));
         QCOMPARE(int(Window()->Corner()), int(bpAboveRight));
-        QCOMPARE(Window()->pos(), QPoint(300, 250 - Window()->height()));
+        // The tip, the shadow's depth inside the window's bottom edge, meets the cursor.
+        QCOMPARE(Window()->pos(), QPoint(300, 250 + hint_->ShadowDepth() - Window()->height()));
         Application->CancelHint();
     }
 

@@ -1,5 +1,7 @@
 #include "balloon/placement.h"
 
+#include "balloon/balloongeometry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,6 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
                     CursorCase{"BelowRight", bpBelowRight, {201, 101, 321, 161}}),
     RowName{});
 
+// Placed by its tip, a shadowed balloon's pointer ends at the cursor on
+// every side, below right a pixel beyond it as ever, and flips as the whole
+// window leaves the screen.
+TEST(PlaceBalloonByItsTip, TheTipMeetsTheCursorInEveryCorner) {
+    constexpr int kDepth = 8;
+    const Point p{300, 200};
+    for (const TBalloonPosition corner : {bpAboveLeft, bpAboveRight, bpBelowLeft, bpBelowRight}) {
+        const TBalloonPlacement placed = PlaceBalloon(120, 60, p, corner, kScreen, kDepth);
+        const Point tip = CalcBalloonLayout(120, 60, kDepth, corner).Points[0];
+        const int beyond = corner == bpBelowRight ? 1 : 0;
+        EXPECT_EQ(OffsetPoint(tip, placed.rect.left, placed.rect.top), OffsetPoint(p, beyond, beyond)) << corner;
+        EXPECT_EQ(placed.rect.Width(), 120);
+        EXPECT_EQ(placed.rect.Height(), 60);
+    }
+    // 8 pixels from the right edge the shadow of a balloon on the right would leave it.
+    EXPECT_EQ(PlaceBalloon(120, 60, {640 - 120 + 7, 100}, bpAboveRight, kScreen, kDepth).corner, bpAboveLeft);
+    EXPECT_EQ(PlaceBalloon(120, 60, {640 - 120, 100}, bpAboveRight, kScreen, kDepth).corner, bpAboveRight);
+}
 
 // What a compositor granted a 274 x 82 popup asked for on the preferred side
 // of the cursor, as KWin and mutter flip and slide, and where the balloon

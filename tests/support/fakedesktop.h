@@ -24,6 +24,7 @@ public:
     Point CursorPos() const override { return cursor; }
     Rect ScreenRectAt(Point) const override { return screen; }
     QWidget* WindowAt(Point) const override { return window; }
+    bool PlacesPopups() const override { return placesPopups; }
     std::optional<Rect> PopupBounds(QWidget* owner, Point, Rect r) const override {
         askedOwner = owner;
         asked = r;

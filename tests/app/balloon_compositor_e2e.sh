@@ -1,0 +1,149 @@
+#!/bin/sh
+# The real program under a headless Wayland compositor, KWin or mutter, with
+# an output sized so that the balloon of the control the pointer rests on
+# lies in the screen's centre or must turn at its right edge, its bottom
+# edge or its corner. The compositor places the window; the test finds it
+# on the screen, rests the pointer over the control, and checks, from the
+# program's own protocol log and from a picture of the screen, that the
+# pointer's tip lies within 4 pixels of the cursor and that the balloon is
+# whole on the output; then that a click hides it. A compositor that cannot
+# start here is reported and the test skipped (77). Runs inside
+# dbus-run-session.
+#   balloon_compositor_e2e.sh kwin|mutter PLACE TERNAVEL CHECKER DRIVER OUTDIR [KWIN_WAYLAND]
+set -eu
+compositor=$1 place=$2 ternavel=$3 checker=$4 driver=$5 out=$6 kwin=${7:-}
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/*.log "$out"/*.txt
+. "$(dirname "$0")/balloon_e2e_steps.sh"
+
+# The output's size and the point of the designed form (381 wide) to rest on.
+case $place in
+    centre) size=1024x768 rest="265 85" ;;  # Ancien
+    right) size=420x768 rest="355 85" ;;    # Ancien's right end
+    bottom) size=1024x210 rest="120 175" ;; # Fermer
+    corner) size=420x210 rest="330 175" ;;  # A propos
+    *) echo "unknown place $place"; exit 2 ;;
+esac
+width=${size%x*} height=${size#*x}
+
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR="$runtime"
+pids=
+# mutter may spin rather than end while its casts close: two seconds, then
+# it is killed.
+end() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+stop() {
+    set +e
+    exec 3>&- 4<&-
+    for pid in $pids; do end "$pid"; done
+    rm -rf "$runtime"
+}
+trap stop EXIT
+started() { pids="$! $pids"; }
+
+skip() {
+    echo "skipped: $compositor cannot run here: $1 (see $out/$compositor.log)"
+    exit 77
+}
+
+if [ "$compositor" = kwin ]; then
+    # The installed binary carries a file capability that an unprivileged
+    # container refuses to execute; a plain copy runs. ScreenShot2 needs
+    # OpenGL compositing; it and the fake input answer any client only when
+    # told to.
+    cp "$kwin" "$runtime/kwin_wayland"
+    KWIN_COMPOSE=O2 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
+        "$runtime/kwin_wayland" --virtual --no-lockscreen \
+        --socket ternavel --width "$width" --height "$height" > "$out/kwin.log" 2>&1 &
+    started
+else
+    # The screen cast reaches the pictures through PipeWire; its session
+    # manager links the two ends.
+    pipewire > "$out/pipewire.log" 2>&1 &
+    started
+    until [ -S "$runtime/pipewire-0" ]; do sleep 0.1; done
+    wireplumber > "$out/wireplumber.log" 2>&1 &
+    started
+    mutter --headless --virtual-monitor "$size" --wayland-display=ternavel --no-x11 > "$out/mutter.log" 2>&1 &
+    started
+fi
+compositor_pid=${pids%% *}
+tries=100
+until [ -S "$runtime/ternavel" ]; do
+    kill -0 "$compositor_pid" 2>/dev/null || skip "it exited at start"
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || skip "no Wayland socket after 10 s"
+    sleep 0.1
+done
+export WAYLAND_DISPLAY=ternavel
+# The checker reads pictures only.
+export QT_QPA_PLATFORM=offscreen
+
+mkfifo "$runtime/commands" "$runtime/answers"
+"$driver" < "$runtime/commands" > "$runtime/answers" 2> "$out/driver.log" &
+started
+exec 3> "$runtime/commands" 4< "$runtime/answers"
+# ask COMMAND...: the driver's answer must be ok.
+ask() {
+    echo "$*" >&3
+    read -r answer <&4 || { echo "the driver went away on: $*"; exit 1; }
+    [ "$answer" = ok ] || { echo "the driver failed: $*"; exit 1; }
+}
+if [ "$compositor" = mutter ]; then
+    read -r word node <&4 || { echo "no screen cast of mutter's monitor"; exit 1; }
+    [ "$word" = node ]
+fi
+# take FILE: a picture of the whole output.
+take() {
+    if [ "$compositor" = kwin ]; then
+        ask shot "$1"
+    else
+        # A cast may wait for the screen to change before it sends a frame.
+        timeout 5 gst-launch-1.0 -q pipewiresrc path="$node" num-buffers=1 ! videoconvert ! pngenc ! \
+            filesink location="$1" > /dev/null 2>&1
+    fi
+}
+# The checks of balloon_e2e_steps.sh, on this compositor's pictures.
+import() { take "$3"; }
+
+ask move "$((width - 1))" "$((height - 1))"
+# The desktop alone, which the window is found against.
+poll 50 "no picture of the desktop" take "$out/desktop.png"
+WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 "$ternavel" 2> "$out/protocol.log" &
+started
+# The window, once two pictures in turn find it in one place.
+found() {
+    take "$out/main.png" && "$checker" window "$out/main.png" "$out/desktop.png" > "$out/main.now" &&
+        cmp -s "$out/main.now" "$out/main.was" || { mv "$out/main.now" "$out/main.was" 2>/dev/null; return 1; }
+}
+rm -f "$out/main.was"
+poll 100 "no main window" found
+eval "$(cat "$out/main.now")"
+
+set -- $rest
+cx=$((X + $1 * WIDTH / 381)) cy=$((Y + $2 * WIDTH / 381))
+ask move "$((cx - 3))" "$cy"
+sleep 0.2
+ask move "$cx" "$cy"
+poll 50 "no balloon" shot_with_balloon "$out/shown.png"
+sleep 0.5
+take "$out/shown.png"
+echo "cursor $cx,$cy on a ${size} output" > "$out/tip.txt"
+measured=0
+printf 'screen: ' >> "$out/tip.txt"
+"$checker" tip "$out/shown.png" "$cx" "$cy" 1 >> "$out/tip.txt" 2>&1 || measured=1
+printf 'protocol: ' >> "$out/tip.txt"
+"$checker" protocol "$out/protocol.log" >> "$out/tip.txt" 2>&1 || measured=1
+cat "$out/tip.txt"
+[ "$measured" = 0 ]
+
+ask click
+poll 30 "the balloon stays after a click" shot_without_balloon "$out/hidden.png"
