@@ -1,15 +1,16 @@
 #!/bin/sh
-# The real program under a headless Wayland compositor, KWin or mutter, with
-# an output sized so that the balloon of the control the pointer rests on
-# lies in the screen's centre or must turn at its right edge, its bottom
-# edge or its corner. The compositor places the window; the test finds it
-# on the screen, rests the pointer over the control, and checks, from the
-# program's own protocol log and from a picture of the screen, that the
-# pointer's tip lies within 4 pixels of the cursor and that the balloon is
-# whole on the output; then that a click hides it. A compositor that cannot
-# start here is reported and the test skipped (77). Runs inside
-# dbus-run-session.
-#   balloon_compositor_e2e.sh kwin|mutter PLACE TERNAVEL CHECKER DRIVER OUTDIR [KWIN_WAYLAND]
+# The real program under a Wayland compositor, headless KWin or mutter, or
+# weston nested in a virtual X server, with an output sized so that the
+# balloon of the control the pointer rests on lies in the screen's centre
+# or must turn at its right edge, its bottom edge or its corner. The
+# compositor places the window; the test finds it on the screen, rests the
+# pointer over the control, and checks, from the program's own protocol log
+# and from a picture of the screen, that the pointer's tip lies within 4
+# pixels of the cursor and that the balloon is whole on the output; then
+# that a click hides it. A compositor that cannot start here is reported and
+# the test skipped (77). KWin and mutter run inside dbus-run-session; weston
+# runs the test again inside a virtual X server of the output's size.
+#   balloon_compositor_e2e.sh kwin|mutter|weston PLACE TERNAVEL CHECKER DRIVER OUTDIR [KWIN_WAYLAND]
 set -eu
 compositor=$1 place=$2 ternavel=$3 checker=$4 driver=$5 out=$6 kwin=${7:-}
 mkdir -p "$out"
@@ -25,6 +26,9 @@ case $place in
     *) echo "unknown place $place"; exit 2 ;;
 esac
 width=${size%x*} height=${size#*x}
+if [ "$compositor" = weston ] && [ -z "${BALLOON_E2E_SCREEN:-}" ]; then
+    BALLOON_E2E_SCREEN=$size exec xvfb-run -a -s "-noreset -screen 0 ${size}x24" "$0" "$@"
+fi
 
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR="$runtime"
@@ -54,7 +58,13 @@ skip() {
     exit 77
 }
 
-if [ "$compositor" = kwin ]; then
+if [ "$compositor" = weston ]; then
+    # Its kiosk shell puts the window in the middle of a grey desktop.
+    printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xffa0a0a0\n[input-method]\npath=\n' > "$runtime/weston.ini"
+    weston --backend=x11-backend.so --use-pixman --shell=kiosk-shell.so --width="$width" --height="$height" \
+        --socket=ternavel -c "$runtime/weston.ini" --log="$out/weston.log" &
+    started
+elif [ "$compositor" = kwin ]; then
     # The installed binary carries a file capability that an unprivileged
     # container refuses to execute; a plain copy runs. ScreenShot2 needs
     # OpenGL compositing; it and the fake input answer any client only when
@@ -87,23 +97,33 @@ export WAYLAND_DISPLAY=ternavel
 # The checker reads pictures only.
 export QT_QPA_PLATFORM=offscreen
 
-mkfifo "$runtime/commands" "$runtime/answers"
-"$driver" < "$runtime/commands" > "$runtime/answers" 2> "$out/driver.log" &
-started
-exec 3> "$runtime/commands" 4< "$runtime/answers"
-# ask COMMAND...: the driver's answer must be ok.
-ask() {
-    echo "$*" >&3
-    read -r answer <&4 || { echo "the driver went away on: $*"; exit 1; }
-    [ "$answer" = ok ] || { echo "the driver failed: $*"; exit 1; }
-}
+# ask COMMAND...: the driver's answer must be ok; weston's is the X server.
+if [ "$compositor" = weston ]; then
+    ask() {
+        case $1 in
+            move) xdotool mousemove "$2" "$3" ;;
+            click) xdotool click 1 ;;
+            shot) command import -window root "$2" ;;
+        esac
+    }
+else
+    mkfifo "$runtime/commands" "$runtime/answers"
+    "$driver" < "$runtime/commands" > "$runtime/answers" 2> "$out/driver.log" &
+    started
+    exec 3> "$runtime/commands" 4< "$runtime/answers"
+    ask() {
+        echo "$*" >&3
+        read -r answer <&4 || { echo "the driver went away on: $*"; exit 1; }
+        [ "$answer" = ok ] || { echo "the driver failed: $*"; exit 1; }
+    }
+fi
 if [ "$compositor" = mutter ]; then
     read -r word node <&4 || { echo "no screen cast of mutter's monitor"; exit 1; }
     [ "$word" = node ]
 fi
 # take FILE: a picture of the whole output.
 take() {
-    if [ "$compositor" = kwin ]; then
+    if [ "$compositor" != mutter ]; then
         ask shot "$1"
     else
         # A cast may wait for the screen to change before it sends a frame.
