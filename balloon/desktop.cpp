@@ -9,6 +9,7 @@
 #include "placement.h"
 #include "platform/hintwindow.h"
 #include "platform/popupprobe.h"
+#include "platform/screenheads.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ public:
     Point CursorPos() const override { return PointFromQPoint(QCursor::pos()); }
 
     Rect ScreenRectAt(Point p) const override {
-        const QScreen* screen = QGuiApplication::screenAt(QPoint(p.x, p.y));
-        if (!screen) screen = QGuiApplication::primaryScreen();
-        if (!screen) return {};
-        return RectFromQRect(screen->geometry());
+        const std::vector<Rect> heads = ScreenHeads();
+        for (const Rect& head : heads)
+            if (p.x >= head.left && p.x < head.right && p.y >= head.top && p.y < head.bottom) return head;
+        return heads.empty() ? Rect{} : heads.front();
     }
 
     QWidget* WindowAt(Point p) const override {

@@ -21,8 +21,9 @@
 //   balloonshotcheck hidden SHOT
 //     no fill-coloured pixel is left.
 //   balloonshotcheck tip SHOT CURSOR_X CURSOR_Y SCALE
-//     prints the corner, the pointer's tip and its distance from the cursor,
-//     reckoned from the body's fill and the side its pointer lies on, and
+//     prints the corner, the pointer's tip, its distance from the cursor and
+//     the balloon's window (x, y, width, height), reckoned from the body's
+//     fill and the side its pointer lies on, and
 //     succeeds when the tip lies within 4 pixels of the cursor and the
 //     balloon's window, shadow included, lies whole on the screen.
 //   balloonshotcheck protocol LOG
@@ -218,7 +219,8 @@ struct TTipPlace {
 bool TipNear(const TTipPlace& t, QPoint cursor) {
     const QPoint d = t.tip - cursor;
     const qreal distance = std::hypot(d.x(), d.y());
-    std::printf("CORNER=%d TIP=%d,%d DISTANCE=%.1f\n", 2 * t.below + t.right, t.tip.x(), t.tip.y(), distance);
+    std::printf("CORNER=%d TIP=%d,%d DISTANCE=%.1f WINDOW=%d,%d,%d,%d\n", 2 * t.below + t.right, t.tip.x(), t.tip.y(),
+                distance, t.window.x(), t.window.y(), t.window.width(), t.window.height());
     return distance <= kTipReach || Fail("the pointer's tip is more than 4 pixels from the cursor");
 }
 
