@@ -7,7 +7,8 @@
 # pointer over the control, and checks, from the program's own protocol log
 # and from a picture of the screen, that the pointer's tip lies within 4
 # pixels of the cursor and that the balloon is whole on the output; then
-# that a click hides it. A compositor that cannot start here is reported and
+# that a click hides it, and in the centre that a click on the balloon
+# reaches the button beneath it. A compositor that cannot start here is reported and
 # the test skipped (77). KWin and mutter run inside dbus-run-session; weston
 # runs the test again inside a virtual X server of the output's size.
 #   balloon_compositor_e2e.sh kwin|mutter|weston PLACE TERNAVEL CHECKER DRIVER OUTDIR [KWIN_WAYLAND]
@@ -165,5 +166,14 @@ printf 'protocol: ' >> "$out/tip.txt"
 cat "$out/tip.txt"
 [ "$measured" = 0 ]
 
-ask click
+# In the centre the balloon covers A propos: a click on it reaches the
+# button, which opens the About box, a second top-level window.
+about_opened() { [ "$(grep -c 'get_toplevel(' "$out/protocol.log")" -ge 2 ]; }
+if [ "$place" = centre ]; then
+    ask move "$((X + 330 * WIDTH / 381))" "$((Y + 175 * WIDTH / 381))"
+    ask click
+    poll 30 "a click on the balloon did not reach A propos beneath it" about_opened
+else
+    ask click
+fi
 poll 30 "the balloon stays after a click" shot_without_balloon "$out/hidden.png"
