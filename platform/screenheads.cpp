@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <optional>
 
 #include "xcbreply.h"
 
@@ -47,5 +48,14 @@ std::vector<Rect> ScreenHeads() {
         if (screen != primary) screens.push_back(RectFromQRect(screen->geometry()));
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return screens;
-    return MoreOf(InQtPixels(XineramaHeads(x11->connection()), primary->devicePixelRatio()), std::move(screens));
+    // Asked once for each arrangement of Qt's screens, which a change of
+    // heads changes too: a hint asks at every showing, and the server's
+    // answer would cost it two waits.
+    static std::optional<std::vector<Rect>> askedFor;
+    static std::vector<Rect> heads;
+    if (askedFor != screens) {
+        heads = InQtPixels(XineramaHeads(x11->connection()), primary->devicePixelRatio());
+        askedFor = screens;
+    }
+    return MoreOf(heads, std::move(screens));
 }
