@@ -73,8 +73,10 @@ TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset, TBallo
 
 TRegion CreateShadowRegion(const TRegion& balloon, Rect body, TBalloonPoints points, int depth, TBalloonShape shape,
                            qreal scale) {
-    TRegion shadow = CombineRgn(CreateBalloonRegion(body, points, depth, shape, scale), balloon, RGN_DIFF);
-    if (scale <= 1) return shadow;
+    TRegion moved = CreateBalloonRegion(body, points, depth, shape, scale);
+    // The balloon is painted over what it covers of the shadow.
+    if (scale <= 1) return moved;
+    const TRegion shadow = CombineRgn(moved, balloon, RGN_DIFF);
     const Rect device = ToDevicePixels(body, scale);
     const int sliver = ToDevicePixels(1, scale);
     std::vector<TRun> kept;

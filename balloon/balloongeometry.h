@@ -30,12 +30,12 @@ TBalloonLayout CalcBalloonLayout(int width, int height, TShadowDepth depth, Ball
 TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset, BalloonTypes::TBalloonShape shape,
                             qreal scale = 1);
 
-// What shows of the shadow beside balloon, the region CreateBalloonRegion
-// made of body and points at scale: that region moved by depth, less the
-// balloon. Beside the pointer's slanted sides the moved shape reaches less
-// than a logical pixel beyond the balloon; above one device pixel to the
-// logical pixel its checker would dot the outline there with what lies
-// beneath between, so on the pointer's rows a run at most a logical pixel
-// wide that meets the balloon is left out.
+// The shadow beside balloon, the region CreateBalloonRegion made of body and
+// points at scale: at one device pixel to the logical pixel, that region
+// moved by depth. Beside the pointer's slanted sides the moved shape reaches
+// less than a logical pixel beyond the balloon; above one device pixel its
+// checker would dot the outline there with what lies beneath between, so
+// there the shadow is the moved region less the balloon, without the runs
+// on the pointer's rows, at most a logical pixel wide, that meet it.
 TRegion CreateShadowRegion(const TRegion& balloon, Rect body, TBalloonPoints points, int depth,
                            BalloonTypes::TBalloonShape shape, qreal scale = 1);

@@ -162,7 +162,7 @@ TEST(BalloonShadow, LeavesNoSliverBesideThePointerAboveOneDevicePixel) {
             const TRegion moved = CreateBalloonRegion(layout.BodyRect, layout.Points, 8, bsRoundRect, scale);
             const TRegion shadow = CreateShadowRegion(balloon, layout.BodyRect, layout.Points, 8, bsRoundRect, scale);
             if (scale == 1) {
-                EXPECT_EQ(shadow.Runs(), CombineRgn(moved, balloon, RGN_DIFF).Runs()) << corner;
+                EXPECT_EQ(shadow.Runs(), moved.Runs()) << corner;
                 continue;
             }
             const Rect body = ToDevicePixels(layout.BodyRect, scale);
