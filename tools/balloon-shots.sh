@@ -94,6 +94,8 @@ inside_wayland() {
     local ini=$runtime/weston.ini log=$runtime/weston.log
     [ "$client" = wayland ] || shell=desktop-shell.so xwayland=--xwayland
     printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xffa0a0a0\npanel-position=none\n[input-method]\npath=\n' > "$ini"
+    # The server's column beyond weston's window shows weston's grey.
+    display -window root -size "$((SW + 1))x${SH}" 'xc:#a0a0a0' || :
     XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --shell=$shell $xwayland \
         --scale="$scale" --width=$((SW / scale)) --height=$((SH / scale)) --socket=shots -c "$ini" --log="$log" &
     pids=$!
@@ -152,7 +154,7 @@ shot() {
     # -noreset: the root keeps its colour and resources while no client is
     # connected. Under weston the server is a column wider than its window.
     local screen=$w
-    [ "$5" != wayland ] || screen=$((w + 1))
+    [ "$1" != wayland ] || screen=$((w + 1))
     env SW="$w" SH="$h" REST_X="$rest_x" REST_Y="$rest_y" xvfb-run -a -s "-noreset -screen 0 ${screen}x${h}x24" \
         "$0" inside "$name" "$s" "$@" || missing="$missing $name"
 }
