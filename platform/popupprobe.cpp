@@ -4,7 +4,6 @@
 #include <wayland-client.h>
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWindow>
 #include <chrono>
 #include <cstring>
@@ -22,11 +21,11 @@ constexpr int kFarOff = 30000;
 
 // The compositor's objects a probe makes its popups with, bound once on a
 // queue of their own, which only a probe dispatches, and let go with the
-// application.
-class TProbeShell final : public QObject {
+// application, before it closes its connection.
+class TProbeShell {
 public:
-    TProbeShell(wl_display* display, QObject* parent);
-    ~TProbeShell() override;
+    explicit TProbeShell(wl_display* display);
+    ~TProbeShell();
     TProbeShell(const TProbeShell&) = delete;
     TProbeShell& operator=(const TProbeShell&) = delete;
 
@@ -86,9 +85,8 @@ bool RoundTrip(const TProbeShell& shell, wl_display* wrapper) {
     return answered;
 }
 
-TProbeShell::TProbeShell(wl_display* display, QObject* parent)
-    : QObject(parent),
-      display_(display),
+TProbeShell::TProbeShell(wl_display* display)
+    : display_(display),
       queue_(wl_display_create_queue(display)),
       wrapper_(static_cast<wl_display*>(wl_proxy_create_wrapper(display))) {
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper_), queue_);
@@ -115,10 +113,17 @@ void TProbeShell::Global(void* data, wl_registry* registry, uint32_t name, const
     }
 }
 
+TProbeShell* probeShell = nullptr;
+
 TProbeShell* ShellFor(wl_display* display) {
-    static QPointer<TProbeShell> shell;
-    if (!shell) shell = new TProbeShell(display, qGuiApp);
-    return shell->Compositor() && shell->Shell() ? shell.data() : nullptr;
+    if (!probeShell) {
+        probeShell = new TProbeShell(display);
+        qAddPostRoutine([] {
+            delete probeShell;
+            probeShell = nullptr;
+        });
+    }
+    return probeShell->Compositor() && probeShell->Shell() ? probeShell : nullptr;
 }
 
 // One popup that is committed once, so that the compositor places it, and
