@@ -80,7 +80,12 @@ else
     # manager links the two ends.
     pipewire > "$out/pipewire.log" 2>&1 &
     started
-    until [ -S "$runtime/pipewire-0" ]; do sleep 0.1; done
+    tries=100
+    until [ -S "$runtime/pipewire-0" ]; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] && kill -0 "$!" 2>/dev/null || skip "PipeWire, which carries its pictures, did not start"
+        sleep 0.1
+    done
     wireplumber > "$out/wireplumber.log" 2>&1 &
     started
     mutter --headless --virtual-monitor "$size" --wayland-display=ternavel --no-x11 > "$out/mutter.log" 2>&1 &
