@@ -19,14 +19,21 @@ rm -f "$out"/*.png "$out"/*.log "$out"/*.txt
 . "$(dirname "$0")/balloon_e2e_steps.sh"
 
 # The output's size and the point of the designed form (381 wide) to rest on.
+# near and far: KWin with two such outputs side by side, the window opened
+# on the one the pointer waits on, the balloon turning at that output's
+# right edge: at the boundary, or at the screen's right edge.
+outputs=1
 case $place in
     centre) size=1024x768 rest="265 85" ;;  # Ancien
     right) size=420x768 rest="355 85" ;;    # Ancien's right end
     bottom) size=1024x210 rest="120 175" ;; # Fermer
     corner) size=420x210 rest="330 175" ;;  # A propos
+    near|far) size=420x768 rest="355 85" outputs=2 ;;
     *) echo "unknown place $place"; exit 2 ;;
 esac
 width=${size%x*} height=${size#*x}
+output_left=0
+[ "$place" != far ] || output_left=$width
 if [ "$compositor" = weston ] && [ -z "${BALLOON_E2E_SCREEN:-}" ]; then
     BALLOON_E2E_SCREEN=$size exec xvfb-run -a -s "-noreset -screen 0 ${size}x24" "$0" "$@"
 fi
@@ -72,7 +79,7 @@ elif [ "$compositor" = kwin ]; then
     # told to.
     cp "$kwin" "$runtime/kwin_wayland"
     KWIN_COMPOSE=O2 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
-        "$runtime/kwin_wayland" --virtual --no-lockscreen \
+        "$runtime/kwin_wayland" --virtual --no-lockscreen --output-count "$outputs" \
         --socket ternavel --width "$width" --height "$height" > "$out/kwin.log" 2>&1 &
     started
 else
@@ -140,7 +147,7 @@ take() {
 # The checks of balloon_e2e_steps.sh, on this compositor's pictures.
 import() { take "$3"; }
 
-ask move "$((width - 1))" "$((height - 1))"
+ask move "$((output_left + width - 1))" "$((height - 1))"
 # The desktop alone, which the window is found against.
 poll 50 "no picture of the desktop" take "$out/desktop.png"
 WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 "$ternavel" 2> "$out/protocol.log" &
@@ -170,9 +177,16 @@ printf 'protocol: ' >> "$out/tip.txt"
 "$checker" protocol "$out/protocol.log" >> "$out/tip.txt" 2>&1 || measured=1
 cat "$out/tip.txt"
 [ "$measured" = 0 ]
+IFS=, read -r left top across down <<WINDOW
+$(grep -o 'WINDOW=[-0-9,]*' "$out/tip.txt" | cut -d= -f2)
+WINDOW
+[ "$left" -ge "$output_left" ] && [ $((left + across)) -le $((output_left + width)) ] ||
+    { echo "the balloon leaves its output, $output_left to $((output_left + width))"; exit 1; }
 
-# In the centre the balloon covers A propos: a click on it reaches the
-# button, which opens the About box, a second top-level window.
+# In the centre the balloon covers A propos. Its window takes no input, so
+# that the pointer moved onto it and clicked there reaches the window
+# beneath: the move hides the balloon and the click reaches the button,
+# which opens the About box, a second top-level window.
 about_opened() { [ "$(grep -c 'get_toplevel(' "$out/protocol.log")" -ge 2 ]; }
 if [ "$place" = centre ]; then
     ask move "$((X + 330 * WIDTH / 381))" "$((Y + 175 * WIDTH / 381))"
@@ -181,4 +195,15 @@ if [ "$place" = centre ]; then
 else
     ask click
 fi
-poll 30 "the balloon stays after a click" shot_without_balloon "$out/hidden.png"
+# The program has no popup left once the click's button is pressed.
+gone_after_press() {
+    awk '/ wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, [0-9]+, 1\)/ { pressed = 1; gone = shown == 0 }
+         / -> xdg_surface@[0-9]+\.get_popup\(/ { ++shown }
+         / -> xdg_popup@[0-9]+\.destroy\(/ { --shown }
+         pressed && shown == 0 { gone = 1 }
+         END { exit !gone }' "$out/protocol.log"
+}
+poll 30 "the program keeps its balloon after a click" gone_after_press
+# KWin's second virtual output goes on showing a popup that is gone until
+# something else makes it repaint.
+[ "$outputs" = 2 ] || poll 30 "the balloon stays after a click" shot_without_balloon "$out/hidden.png"
