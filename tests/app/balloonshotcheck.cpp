@@ -238,7 +238,7 @@ TTipPlace TipFromShot(const QImage& shot, const QRect& fill, qreal scale) {
     const bool right = pointer.center().x() < body.center().x();
     const QPoint tip(right ? body.left() - px(kRoomX) : body.right() + 1 + px(kRoomX),
                      below ? body.top() - px(kRoomY) : body.bottom() + 1 + px(kRoomY));
-    const QRect window = QRect(body.topLeft(), body.bottomRight() + QPoint(px(kDepth), px(kDepth))) | QRect(tip, QSize(1, 1));
+    const QRect window = (body | QRect(tip, QSize(1, 1))).adjusted(0, 0, px(kDepth), px(kDepth));
     return {window, tip, right, below};
 }
 
