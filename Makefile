@@ -2,11 +2,13 @@
 # install the missing packages, configure, build. A second run does nothing more.
 
 PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-dev \
-            qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev \
+            qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev libxcb-xinerama0-dev libwayland-dev wayland-protocols \
             libgtest-dev libgmock-dev libbenchmark-dev libphonenumber-dev libprotobuf-dev python3-phonenumbers \
             xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox dbus at-spi2-core xclip \
             desktop-file-utils appstream groff-base strace locales-all libc-l10n \
-            qt6-wayland weston xwayland xcompmgr \
+            qt6-wayland weston xwayland xcompmgr xserver-xephyr \
+            kwin-wayland plasma-wayland-protocols mutter pipewire wireplumber \
+            gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
             libglib2.0-bin wl-clipboard gnome-shell \
             fonts-liberation2 fonts-dejavu-core \
             qt6-translations-l10n qt6ct adwaita-qt6 python3-pyatspi

@@ -1,6 +1,8 @@
 #include "qtprivate.h"
 
+#include <QGuiApplication>
 #include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformtheme.h>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -16,6 +18,17 @@ std::optional<QFont> ThemeTipFont() {
     const QFont* font = theme ? theme->font(QPlatformTheme::TipLabelFont) : nullptr;
     if (!font) return std::nullopt;
     return *font;
+}
+
+// Qt 6.4 offers a window's shell surface through no public interface.
+void* WaylandDisplay() {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native ? native->nativeResourceForIntegration("wl_display") : nullptr;
+}
+
+void* WaylandXdgSurface(QWindow& window) {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native ? native->nativeResourceForWindow("xdg_surface", &window) : nullptr;
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)

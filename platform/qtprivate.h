@@ -9,9 +9,16 @@
 #include <QDBusConnection>
 #endif
 
+class QWindow;
+
 // The tool-tip font the platform theme gives, or none when it gives none or
 // there is no application yet.
 std::optional<QFont> ThemeTipFont();
+
+// The Wayland platform's wl_display, and a window's xdg_surface, as its
+// plugin names them; null on another platform or before the surface exists.
+void* WaylandDisplay();
+void* WaylandXdgSurface(QWindow& window);
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // The connection on which Qt's bridge speaks to the desktop's accessibility
