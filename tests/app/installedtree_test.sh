@@ -2,10 +2,10 @@
 # Installs the build into a fresh prefix, stripped as a package build does, and
 # checks what a desktop and a distribution find there: exactly the program's
 # files, an entry and metainfo that agree with each other and with the icons,
-# the version everywhere it is shown.
-# Usage: installedtree_test.sh BUILD_DIR SOURCE_DIR APP_ID VERSION VERSION_STRING
+# the version everywhere it is shown, the library under its SONAME.
+# Usage: installedtree_test.sh BUILD_DIR SOURCE_DIR APP_ID VERSION VERSION_STRING LIBDIR
 set -euo pipefail
-build=$1 source=$2 id=$3 version=$4 shown=$5
+build=$1 source=$2 id=$3 version=$4 shown=$5 libdir=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -20,6 +20,12 @@ for size in 16 22 24 32 48 64 128 256; do
     expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
 done
 expected+=(bin/ternavel-convert share/man/man1/ternavel-convert.1)
+# The library's version is the program's first three numbers.
+lib_version=${version%.*}
+expected+=($libdir/libternavel.so.$lib_version include/ternavel/ternavel.h $libdir/pkgconfig/ternavel.pc)
+for file in TernavelConfig TernavelConfigVersion TernavelTargets TernavelTargets-*; do
+    expected+=("$(cd "$prefix" && ls $libdir/cmake/Ternavel/$file.cmake)")
+done
 
 installed=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
@@ -27,6 +33,12 @@ if [ "$installed" != "$wanted" ]; then
     fail "installed files differ from the expected ones:"
     diff <(echo "$wanted") <(echo "$installed") || true
 fi
+
+# The runtime link by the SONAME, the development link to it.
+library=$prefix/$libdir/libternavel.so
+[ "$(readlink "$library.1")" = "libternavel.so.$lib_version" ] || fail "libternavel.so.1 does not link to the library"
+[ "$(readlink "$library")" = libternavel.so.1 ] || fail "libternavel.so does not link to libternavel.so.1"
+objdump -p "$library.$lib_version" | grep -qE 'SONAME +libternavel\.so\.1$' || fail "the library's SONAME is not libternavel.so.1"
 
 for size in 16 22 24 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
