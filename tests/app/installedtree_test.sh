@@ -3,9 +3,9 @@
 # checks what a desktop and a distribution find there: exactly the program's
 # files, an entry and metainfo that agree with each other and with the icons,
 # the version everywhere it is shown, the library under its SONAME.
-# Usage: installedtree_test.sh BUILD_DIR SOURCE_DIR APP_ID VERSION VERSION_STRING LIBDIR
+# Usage: installedtree_test.sh BUILD_DIR SOURCE_DIR APP_ID VERSION VERSION_STRING LIBDIR [PYTHON_MODULE]
 set -euo pipefail
-build=$1 source=$2 id=$3 version=$4 shown=$5 libdir=$6
+build=$1 source=$2 id=$3 version=$4 shown=$5 libdir=$6 module=${7:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -26,6 +26,10 @@ expected+=($libdir/libternavel.so.$lib_version include/ternavel/ternavel.h $libd
 for file in TernavelConfig TernavelConfigVersion TernavelTargets TernavelTargets-*; do
     expected+=("$(cd "$prefix" && ls $libdir/cmake/Ternavel/$file.cmake)")
 done
+if [ -n "$module" ]; then
+    expected+=("$module")
+    for file in __init__.py __init__.pyi py.typed; do expected+=("${module%/*}/$file"); done
+fi
 
 installed=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
