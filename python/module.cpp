@@ -1,5 +1,6 @@
 // The extension module under the ternavel package: libternavel's interface
-// in Python's terms.
+// in Python's terms. The package wraps each function in one of Python's,
+// which pickles by its name, as Dask sends it to workers, and documents it.
 #include <pybind11/pybind11.h>
 
 #include "conversion.h"
@@ -21,20 +22,7 @@ PYBIND11_MODULE(_ternavel, module) {
             return ternavelpy::Convert(text, ReadSettings(origin, form, errors));
         },
         "text"_a, py::kw_only(), "origin"_a = "province", "form"_a = "national", "errors"_a = "raise",
-        R"(The number to dial since 18 October 1996 for a number of the old plan, in the form.
-
-A French number already of today's plan is written in the form too. With
-errors="raise", any other value raises NumberError (its kind says why:
-"unrecognised", "foreign", "no-new-form", "too-long", "not-a-number",
-"no-number"); with errors="keep", it comes back as it is.
-
-The value is a stored one, made of digits and the separators " .-()/+" and no
-longer than 23 characters; the "display" form reads it as the window's box
-does instead, skipping what is not a digit, and gives the window's text.
-
-origin: where a plain 8-digit number lies, "province" or "ile-de-france".
-form: "display", "national" (01 45 67 89 01), "e164" (+33145678901),
-      "international" (+33 1 45 67 89 01) or "tel" (tel:+33-1-45-67-89-01).)");
+        "ternavel.convert without its Python wrapper.");
 
     module.def(
         "convert_many",
@@ -42,11 +30,7 @@ form: "display", "national" (01 45 67 89 01), "e164" (+33145678901),
             return ternavelpy::ConvertMany(values, ReadSettings(origin, form, errors));
         },
         "values"_a, py::kw_only(), "origin"_a = "province", "form"_a = "national", "errors"_a = "keep",
-        R"(A list of the values converted as convert() converts each, in one call.
-
-By default (errors="keep") a value that is no French number stays as it is,
-as ternavel-convert leaves it; None, NaN and pandas.NA stay too. The
-conversions run without the interpreter's lock, so other threads go on.)");
+        "ternavel.convert_many without its Python wrapper.");
 
     module.def(
         "convert_series",
@@ -54,9 +38,7 @@ conversions run without the interpreter's lock, so other threads go on.)");
             return ternavelpy::ConvertSeries(series, ReadSettings(origin, form, errors));
         },
         "series"_a, py::kw_only(), "origin"_a = "province", "form"_a = "national", "errors"_a = "keep",
-        R"(A column converted as convert_many() converts it: a pandas Series gives a
-Series of the same index and name, anything else NumPy reads as one
-dimension gives a NumPy array of objects.)");
+        "ternavel.convert_series without its Python wrapper.");
 
     py::class_<ternavelpy::NumberFinder>(module, "_NumberFinder")
         .def(py::init([](py::str text, const std::string& origin, const std::string& form) {

@@ -23,11 +23,52 @@ French; convert_many() and convert_series() leave it as it is, as
 ternavel-convert does. Both convert a whole column without holding the
 interpreter's lock, which makes them fit for Dask's workers.
 """
-from typing import Iterator, NamedTuple, Optional
+from typing import Any, Iterable, Iterator, List, NamedTuple, Optional
 
-from ._ternavel import NumberError, _NumberFinder, __version__, convert, convert_many, convert_series
+from . import _ternavel
+from ._ternavel import NumberError, __version__
 
 __all__ = ["Found", "NumberError", "convert", "convert_many", "convert_series", "find"]
+
+
+def convert(text: str, *, origin: str = "province", form: str = "national", errors: str = "raise") -> str:
+    """The number to dial since 18 October 1996 for a number of the old plan, in the form.
+
+    A French number already of today's plan is written in the form too. With
+    errors="raise", any other value raises NumberError (its kind says why:
+    "unrecognised", "foreign", "no-new-form", "too-long", "not-a-number",
+    "no-number"); with errors="keep", it comes back as it is.
+
+    The value is a stored one, made of digits and the separators " .-()/+"
+    and no longer than 23 characters; the "display" form reads it as the
+    window's box does instead, skipping what is not a digit, and gives the
+    window's text.
+
+    origin: where a plain 8-digit number lies, "province" or "ile-de-france".
+    form: "display", "national" (01 45 67 89 01), "e164" (+33145678901),
+    "international" (+33 1 45 67 89 01) or "tel" (tel:+33-1-45-67-89-01).
+    """
+    return _ternavel.convert(text, origin=origin, form=form, errors=errors)
+
+
+def convert_many(values: Iterable[Optional[str]], *, origin: str = "province", form: str = "national",
+                 errors: str = "keep") -> List[Any]:
+    """A list of the values converted as convert() converts each, in one call.
+
+    By default (errors="keep") a value that is no French number stays as it
+    is, as ternavel-convert leaves it; None, NaN and pandas.NA stay too. The
+    conversions run without the interpreter's lock, so other threads go on.
+    """
+    return _ternavel.convert_many(values, origin=origin, form=form, errors=errors)
+
+
+def convert_series(series: Any, *, origin: str = "province", form: str = "national", errors: str = "keep") -> Any:
+    """A column converted as convert_many() converts it.
+
+    A pandas Series gives a Series of the same index and name; anything else
+    that NumPy reads as one dimension gives a NumPy array of objects.
+    """
+    return _ternavel.convert_series(series, origin=origin, form=form, errors=errors)
 
 
 class Found(NamedTuple):
@@ -50,4 +91,4 @@ def find(text: str, *, origin: str = "province", form: str = "national") -> Iter
     not inside a URL or an e-mail address, nor right after "tel:". Dates,
     postal codes, prices and longer runs of digits are left.
     """
-    return (Found(*found) for found in _NumberFinder(text, origin, form))
+    return (Found(*found) for found in _ternavel._NumberFinder(text, origin, form))

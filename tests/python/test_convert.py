@@ -66,6 +66,13 @@ def test_only_text_is_converted():
         ternavel.convert("45 67 89 01", "province")  # the keywords are keywords only
 
 
+def test_the_functions_travel_by_name_to_other_processes():
+    import pickle
+
+    for function in (ternavel.convert, ternavel.convert_many, ternavel.convert_series, ternavel.find):
+        assert pickle.loads(pickle.dumps(function)) is function
+
+
 def test_the_module_documents_itself_with_examples_that_hold():
     import doctest
 
