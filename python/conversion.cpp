@@ -3,6 +3,7 @@
 #include <pybind11/numpy.h>
 
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -58,8 +59,12 @@ PyObject* Output(PyObject* original, const Value& value, const NumberSettings& s
     const bool written = value.utf8 != nullptr && (Written(kind) || settings.form == TERNAVEL_FORM_DISPLAY);
     if (value.utf8 != nullptr && !written && settings.errors == OnError::oeRaise) RaiseNumberError(original, kind);
     if (!written || !value.result.changed) return Py_NewRef(original);
-    PyObject* text = PyUnicode_FromStringAndSize(value.result.text, value.result.length);
+    // Every text is ASCII but the window's message, and so needs no decoding.
+    const bool message = kind == TERNAVEL_UNRECOGNISED;
+    PyObject* text = message ? PyUnicode_FromStringAndSize(value.result.text, value.result.length)
+                             : PyUnicode_New(value.result.length, 127);
     if (text == nullptr) throw py::error_already_set();
+    if (!message) std::memcpy(PyUnicode_1BYTE_DATA(text), value.result.text, value.result.length);
     return text;
 }
 

@@ -1,5 +1,4 @@
 // One number: the engine's Windows-1252 reading behind a UTF-8 interface.
-#include <algorithm>
 #include <array>
 #include <cstring>
 

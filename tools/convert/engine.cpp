@@ -17,32 +17,39 @@ Reason WhyLeft(ternavel_kind kind) {
 
 // Only a French number of today's plan is written anew; anything else keeps
 // its bytes, for no reading of it is certain.
-Decision Decided(ternavel_result result) {
-    const auto kind = static_cast<ternavel_kind>(result.kind);
-    if (kind == TERNAVEL_NO_NUMBER) return {Decision::vdNoNumber, NewText({})};
-    if (kind == TERNAVEL_CONVERTED || kind == TERNAVEL_CURRENT)
-        return {result.changed ? Decision::vdRewrite : Decision::vdKeep, NewText(result)};
-    return {Decision::vdLeave, NewText({}), WhyLeft(kind)};
+void Judge(ternavel_kind kind, Decision& decision) {
+    ternavel_result& result = *decision.text.Result();
+    if (kind == TERNAVEL_CONVERTED || kind == TERNAVEL_CURRENT) {
+        decision.verdict = result.changed ? Decision::vdRewrite : Decision::vdKeep;
+        return;
+    }
+    result.length = 0;
+    decision.verdict = kind == TERNAVEL_NO_NUMBER ? Decision::vdNoNumber : Decision::vdLeave;
+    decision.why = WhyLeft(kind);
 }
 
 }  // namespace
 
 Decision DecideNumber(std::string_view typed, const Conversion& conversion) {
-    ternavel_result result;
-    ternavel_convert_typed(typed.data(), typed.size(), Origin(conversion.origin), conversion.form, &result);
-    return Decided(result);
+    Decision decision;
+    ternavel_result* result = decision.text.Result();
+    ternavel_convert_typed(typed.data(), typed.size(), Origin(conversion.origin), conversion.form, result);
+    Judge(static_cast<ternavel_kind>(result->kind), decision);
+    return decision;
 }
 
 Decision DecideStoredNumber(std::string_view value, const Conversion& conversion) {
-    ternavel_result result;
-    ternavel_convert(value.data(), value.size(), Origin(conversion.origin), conversion.form, &result);
-    return Decided(result);
+    Decision decision;
+    ternavel_result* result = decision.text.Result();
+    ternavel_convert(value.data(), value.size(), Origin(conversion.origin), conversion.form, result);
+    Judge(static_cast<ternavel_kind>(result->kind), decision);
+    return decision;
 }
 
 Decision DecideByShape(const StoredShape& shape) {
-    const ternavel_kind kind = shape.Kind();
-    if (kind == TERNAVEL_NO_NUMBER) return {Decision::vdNoNumber, NewText({})};
-    return {Decision::vdLeave, NewText({}), WhyLeft(kind)};
+    Decision decision;
+    Judge(shape.Kind(), decision);
+    return decision;
 }
 
 ternavel_result ShowTyped(std::string_view utf8, std::uint8_t origin) {

@@ -17,12 +17,12 @@ struct Conversion {
     std::uint8_t origin;
 };
 
-// A number's new text, held in place.
+// A number's new text, held in place: the library writes it there.
 class NewText {
 public:
-    explicit NewText(const ternavel_result& result) : result_(result) {}
     std::string_view View() const { return {result_.text, result_.length}; }
     friend bool operator==(const NewText& a, std::string_view b) { return a.View() == b; }
+    ternavel_result* Result() { return &result_; }
 
 private:
     ternavel_result result_;
@@ -36,7 +36,7 @@ struct Decision {
         vdRewrite,   // to be written as text
         vdLeave,     // to stay as it stands, for the reason why
     };
-    Verdict verdict;
+    Verdict verdict = vdNoNumber;
     NewText text;  // empty unless kept or rewritten
     Reason why = Reason::rsNoNewForm;
 };
