@@ -9,7 +9,9 @@ PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-dev \
             xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox dbus at-spi2-core xclip \
             desktop-file-utils appstream groff-base strace locales-all libc-l10n \
             qt6-wayland weston xwayland xcompmgr \
-            fonts-liberation2 fonts-dejavu-core
+            libglib2.0-bin wl-clipboard gnome-shell \
+            fonts-liberation2 fonts-dejavu-core \
+            qt6-translations-l10n qt6ct adwaita-qt6 python3-pyatspi
 
 # Only `make deb` needs these: it builds the Debian package and checks it.
 DEB_PACKAGES := debhelper lintian dpkg-dev
@@ -68,12 +70,15 @@ asan: build/asan/build.ninja
 # seeds stay the only corpus files in the tree.
 FUZZ_ENGINE := pipeline cp1252
 FUZZ_TOOLS := vcard csv text options
+FUZZ_SEARCH := query
 fuzz: build/fuzz/build.ninja
 	cmake --build --preset fuzz
 	@for t in $(FUZZ_ENGINE); do mkdir -p build/fuzz/corpus/$$t && ./build/fuzz/tests/renumber/fuzz/fuzz_$$t -artifact_prefix=build/fuzz/ \
 	    -max_total_time=$${FUZZ_SECONDS:-30} -max_len=64 build/fuzz/corpus/$$t tests/renumber/fuzz/corpus || exit 1; done
 	@for t in $(FUZZ_TOOLS); do mkdir -p build/fuzz/corpus/$$t && ./build/fuzz/tests/tools/fuzz/fuzz_$$t -artifact_prefix=build/fuzz/ \
 	    -max_total_time=$${FUZZ_SECONDS:-30} -max_len=4096 build/fuzz/corpus/$$t tests/tools/fuzz/corpus/$$t || exit 1; done
+	@for t in $(FUZZ_SEARCH); do mkdir -p build/fuzz/corpus/$$t && ./build/fuzz/tests/search/fuzz/fuzz_$$t -artifact_prefix=build/fuzz/ \
+	    -max_total_time=$${FUZZ_SECONDS:-30} -max_len=256 build/fuzz/corpus/$$t tests/search/fuzz/corpus || exit 1; done
 
 bench: build/release/build.ninja
 	cmake --build --preset release

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 
 #include "dialogue.h"
 #include "numbertext.h"
@@ -21,22 +23,23 @@ QString InternationalNumber(const TPrincipale& form) {
 
 using TNumber = QString (*)(const TPrincipale&);
 
-// Works an item's state out where it shows: as the window's context menu
-// opens and, for an item with a shortcut, as a key no control took reaches the
-// window, just before Qt looks for the shortcut. Worked out at each key, it
-// would cost every keystroke, and a second conversion for the international
-// form.
+// Works an item's state out where it shows: as the window's or an edit box's
+// context menu opens and, for an item with a shortcut, as a key no control
+// took reaches the window, just before Qt looks for the shortcut. Worked out
+// at each key, it would cost every keystroke, and a second conversion for the
+// international form.
 class TStateWhenAsked : public QObject {
 public:
     TStateWhenAsked(TPrincipale& form, QAction* copy, TNumber number)
         : QObject(copy), form_(form), copy_(copy), number_(number) {
-        form.installEventFilter(this);
+        for (QObject* watched : std::initializer_list<QObject*>{&form, form.Ancien, form.Nouveau})
+            watched->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ContextMenu ||
-            (event->type() == QEvent::ShortcutOverride && !copy_->shortcut().isEmpty()))
+            (watched == &form_ && event->type() == QEvent::ShortcutOverride && !copy_->shortcut().isEmpty()))
             copy_->setEnabled(!number_(form_).isEmpty());
         return false;
     }
@@ -45,6 +48,30 @@ private:
     TPrincipale& form_;
     QAction* copy_;
     TNumber number_;
+};
+
+// An edit box's own menu, in the language of Qt's translations, then the
+// window's copy items.
+class TEditMenu : public QObject {
+public:
+    TEditMenu(TPrincipale& form, QLineEdit* box) : QObject(box), form_(form), box_(box) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ContextMenu) return false;
+        QMenu* menu = box_->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        menu->addActions(form_.actions());
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+
+private:
+    TPrincipale& form_;
+    QLineEdit* box_;
 };
 
 // An item that copies what number gives, enabled while it gives something.
@@ -60,6 +87,10 @@ QAction* AddCopy(TPrincipale& form, const QString& caption, TNumber number) {
 }  // namespace
 
 void OfferNumberCopy(TPrincipale& form) {
+    // Before the items' states: a box's filters run last installed first, so
+    // the states are worked out before its menu shows them.
+    new TEditMenu(form, form.Ancien);
+    new TEditMenu(form, form.Nouveau);
     QAction* shown = AddCopy(form, QStringLiteral("Copier le nouveau numéro"), &ShownNumber);
     shown->setShortcuts(QKeySequence::Copy);
     shown->setShortcutVisibleInContextMenu(true);

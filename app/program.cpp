@@ -1,19 +1,24 @@
 #include "program.h"
 
+#include <QCoreApplication>
+
 #include "about.h"
 #include "balloon/balloonhint.h"
 #include "balloon/balloonunits.h"
 #include "dialogue.h"
+#include "numberoption.h"
 #include "platform/application.h"
 #include "platform/exitprocs.h"
 #include "platform/firstframe.h"
 #include "platform/fontsubstitutes.h"
+#include "platform/qttranslation.h"
 #include "version.h"
 
 int RunTernavel(int& argc, char** argv, const std::function<int()>& loop) {
     // The class library.
     TApplication application(argc, argv);
     InstallFontSubstitutes();
+    InstallQtTranslation();
     SetApplicationVersion();
 
     // The program's own units; the short-string routines need none.
@@ -24,6 +29,7 @@ int RunTernavel(int& argc, char** argv, const std::function<int()>& loop) {
 
     Application->SetTitle(QStringLiteral("Ternavel"));
     Application->CreateForm(Principale);
+    if (const auto typed = NumberOption(QCoreApplication::arguments())) Principale->Ancien->SetText(*typed);
     // Nothing in the main window's first frame needs the hidden About box.
     CallAfterFirstFrame(Principale, &CreateAboutBox);
     const int result = loop();

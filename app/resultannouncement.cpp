@@ -1,35 +1,38 @@
 #include "resultannouncement.h"
 
 #include <QAccessible>
+#include <QTimer>
 
 #include "dialogue.h"
+#include "platform/accessibility.h"
+#include "platform/announcement.h"
 
 namespace {
 
-// Tells the result only while assistive technology listens, and the one shown
-// when it starts to: a description built at every keystroke for no listener
-// would cost a string each time.
-class TResultAnnouncement : public QObject, public QAccessible::ActivationObserver {
+// Only while assistive technology listens: an announcement made at every
+// keystroke for no listener would cost a string and an event each time.
+class TResultAnnouncement : public QObject {
 public:
     explicit TResultAnnouncement(TPrincipale& form) : QObject(&form), form_(form) {
-        QAccessible::installActivationObserver(this);
-        connect(form.Nouveau, &QLineEdit::textChanged, this, [this] {
-            if (QAccessible::isActive()) Announce();
-        });
-    }
-    ~TResultAnnouncement() override { QAccessible::removeActivationObserver(this); }
-
-    void accessibilityActiveChanged(bool active) override {
-        if (active) Announce();
+        connect(form.Nouveau, &QLineEdit::textChanged, this, &TResultAnnouncement::AnnounceSoon);
+        connect(form.OrigineGroup, &TRadioGroup::OnClick, this, &TResultAnnouncement::AnnounceSoon);
     }
 
 private:
-    void Announce() {
-        const QString shown = form_.Nouveau->text();
-        form_.Ancien->setAccessibleDescription(shown.isEmpty() ? QString() : form_.Label2->text() + u' ' + shown);
+    // A change of origin also changes the text: one announcement for both.
+    void AnnounceSoon() {
+        if (pending_ || !QAccessible::isActive()) return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            const QString shown = form_.Nouveau->text();
+            if (!shown.isEmpty())
+                AnnouncePolitely(form_.Nouveau, SpokenCaption(form_.Label2->text()) + u' ' + shown);
+        });
     }
 
     TPrincipale& form_;
+    bool pending_ = false;
 };
 
 }  // namespace

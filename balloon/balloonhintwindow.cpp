@@ -8,6 +8,7 @@
 #include "mousebuttondown.h"
 #include "placement.h"
 #include "platform/application.h"
+#include "platform/contrast.h"
 #include "platform/devicepixels.h"
 #include "platform/font.h"
 #include "platform/scaling.h"
@@ -28,7 +29,7 @@ void TBalloonHintWindow::ActivateHint(const QRect& rect, const QString& text) {
     ChooseLook(*settings);
     CalcBalloonSize();
     const TDesktop& desktop = Desktop();
-    const Point cursor = desktop.CursorPos();
+    const Point cursor = PointedAt();
     const std::optional<Rect> screen =
         desktop.PlacesPopups() ? std::nullopt : std::optional<Rect>(desktop.ScreenRectAt(cursor));
     const TBalloonPlacement placed = PlaceBalloon(width(), height(), cursor, settings->Position, screen);
@@ -68,6 +69,14 @@ void TBalloonHintWindow::ChooseLook(const TBalloonSettings& settings) {
             FFrameColor = clWindowFrame;
             break;
         }
+    }
+    // Fill and text go as a pair: a fixed colour beside one that follows the
+    // palette (a dark palette's light text on the designed pale fill) takes the
+    // palette's tool-tip pair where the two do not read.
+    const bool mixed = (font.Color() < 0) != (FFillColor < 0);
+    if (mixed && !ReadsOn(ColorToQColor(font.Color()), ColorToQColor(FFillColor))) {
+        FFillColor = clInfoBk;
+        font.SetColor(clInfoText);
     }
 }
 

@@ -11,7 +11,10 @@ public:
 
     // Shows text in a balloon at the cursor; rect, reckoned for the standard
     // window, is not used. With boNoShowMouseDown and a button held it only
-    // cancels the hint. Font and colours come from Style; the balloon lies on
+    // cancels the hint. Font and colours come from Style, fill and text as a
+    // pair: a fixed one beside a system colour, which do not read together (a
+    // dark palette's text on a pale fill), gives both to the palette's
+    // tool-tip colours. The balloon lies on
     // the side Position names, flipped to stay on the screen under the
     // cursor, except where the window system places popups itself; it is
     // shown over the window under the cursor. boUseRegions clips the window

@@ -36,12 +36,17 @@ TRegion TBalloonWindow::CreateBalloonRegion(Rect body, TBalloonPoints points, in
 void TBalloonWindow::CalcBalloonSize() {
     const auto settings = Settings();
     if (!settings) return;
-    const Point cursor = Desktop().CursorPos();
+    const Point cursor = PointedAt();
     const Rect screen = Desktop().ScreenRectAt(cursor);
     const TBalloonSize size = ::CalcBalloonSize(captionLayout_, CanvasFont().ToQFont(), Caption(), cursor.x,
                                                 screen.left, screen.Width(), settings->ShadowDepth,
                                                 settings->MaxWidthPixels);
     resize(size.Width, size.Height);
+}
+
+Point TBalloonWindow::PointedAt() const {
+    const std::optional<QPoint> anchor = Anchor();
+    return anchor ? PointFromQPoint(*anchor) : Desktop().CursorPos();
 }
 
 void TBalloonWindow::CaptionChanged() {

@@ -38,9 +38,11 @@ public:
     // The balloon region in Shape, moved by offset when offset is positive,
     // rasterised at the window's device pixels.
     TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset) const;
-    // Sizes the window to its caption in its canvas font, with the cursor
-    // and the screen under it as the desktop gives them.
+    // Sizes the window to its caption in its canvas font, with the point it
+    // belongs to and the screen under it as the desktop gives them.
     void CalcBalloonSize();
+    // Where the pointer points: the hint's anchor, or the desktop's cursor.
+    Point PointedAt() const;
 
 protected:
     // The base size first; the balloon's size stands.

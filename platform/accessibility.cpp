@@ -14,6 +14,11 @@ public:
         return static_cast<TForm*>(widget())->BorderStyle() == TForm::bsDialog ? QAccessible::Dialog
                                                                                : QAccessible::Window;
     }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->windowModality() != Qt::NonModal;
+        return state;
+    }
 };
 
 class THintAccessible : public QAccessibleWidget {
@@ -32,6 +37,16 @@ QAccessibleInterface* PlatformAccessible(const QString& className, QObject* obje
 }
 
 }  // namespace
+
+QString SpokenCaption(const QString& caption) {
+    QString spoken;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&&" stands for one &.
+        if (caption[i] == u'&' && ++i == caption.size()) break;
+        spoken += caption[i];
+    }
+    return spoken.trimmed();
+}
 
 void InstallAccessibility() { QAccessible::installFactory(&PlatformAccessible); }
 void RemoveAccessibility() { QAccessible::removeFactory(&PlatformAccessible); }

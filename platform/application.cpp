@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "dib.h"
+#include "focusmark.h"
 #include "hintmachinery.h"
 
 TApplication* Application = nullptr;
@@ -27,6 +28,7 @@ QApplication* NewQApplication(int& argc, char** argv) {
 
 TApplication::TApplication(int& argc, char** argv) : qapp_(NewQApplication(argc, argv)) {
     Application = this;
+    InstallFocusMarks();
     QIcon icon;
     for (const char* path : kMainIcons) {
         const QImage image = LoadIconFile(QString::fromLatin1(path));
@@ -81,6 +83,9 @@ bool TApplication::Destroying() const { return destroying_; }
 
 bool TApplication::ShowHint() const { return hints_ && hints_->ShowHint(); }
 void TApplication::SetShowHint(bool show) { if (hints_) hints_->SetShowHint(show); }
+void TApplication::ShowControlHint(QWidget* control) {
+    if (hints_) hints_->ShowControlHint(control);
+}
 TColor TApplication::HintColor() const { return hints_ ? hints_->HintColor() : 0; }
 void TApplication::SetHintColor(TColor color) { if (hints_) hints_->SetHintColor(color); }
 void TApplication::CancelHint() { if (hints_) hints_->CancelHint(); }

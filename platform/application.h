@@ -62,6 +62,9 @@ public:
     void SetHintColor(TColor color);
     // Hides the current hint and forgets the control it belongs to.
     void CancelHint();
+    // Shows the hint of control, or of the nearest parent that has one,
+    // pointing at the middle of its bottom edge: asked for from the keyboard.
+    void ShowControlHint(QWidget* control);
     THintWindow* HintWindow() const;
 
 private:

@@ -6,7 +6,12 @@
 // (at least one), so that no scaling blurs or thickens it.
 #include <QRect>
 
+class QColor;
 class QPainter;
 class QPalette;
 
 void DrawBevelFrame(QPainter& painter, const QRect& rect, bool raised, const QPalette& palette, int depth = 0);
+// The same frame in two colours of its own: one along the top and left, the
+// other along the bottom and right.
+void DrawFrameLines(QPainter& painter, const QRect& rect, const QColor& topLeft, const QColor& bottomRight,
+                    int depth = 0);

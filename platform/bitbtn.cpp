@@ -5,6 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "focusmark.h"
 #include "form.h"
 
 namespace {
@@ -19,21 +20,11 @@ struct TKindLook {
 
 TKindLook KindLook(TBitBtn::TBitBtnKind kind) {
     switch (kind) {
-    case TBitBtn::bkOK: return {"OK", ":/platform/ok.bmp"};
+    case TBitBtn::bkOK: return {"&OK", ":/platform/ok.bmp"};
     case TBitBtn::bkClose: return {"&Fermer", ":/platform/close.bmp"};
     case TBitBtn::bkCustom: break;
     }
     return {nullptr, nullptr};
-}
-
-// The platform's focus mark: a dotted line around the inside of the button,
-// in the caption's colour.
-void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& colour) {
-    const QBrush dots(colour, Qt::Dense4Pattern);
-    painter.fillRect(rect.left(), rect.top(), rect.width(), 1, dots);
-    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, dots);
-    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), dots);
-    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), dots);
 }
 
 }  // namespace
@@ -79,6 +70,16 @@ const TPicture& TBitBtn::CurrentGlyph() const {
     return isEnabled() ? images_->Enabled : images_->Disabled;
 }
 
+QImage TBitBtn::ShownGlyph() const {
+    const TPicture& glyph = CurrentGlyph();
+    const qreal ratio = devicePixelRatioF();
+    const auto* form = qobject_cast<const TForm*>(window());
+    const int pixelsPerInch = form ? form->Scaling().PixelsPerInch() : ScreenPixelsPerInch();
+    QImage shown = glyph.Fitting(glyph.Size() * (ratio * pixelsPerInch / kStandardPixelsPerInch));
+    shown.setDevicePixelRatio(ratio);
+    return shown;
+}
+
 void TBitBtn::Clicked() {
     emit OnClick(this);
     if (kind_ == bkClose) {
@@ -107,7 +108,7 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-    const QImage glyph = CurrentGlyph().ForDevicePixelRatio(devicePixelRatioF());
+    const QImage glyph = ShownGlyph();
     const QSize glyphSize = glyph.isNull() ? QSize(0, 0) : glyph.deviceIndependentSize().toSize();
     const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text());
     const int gap = glyph.isNull() || text().isEmpty() ? 0 : kSpacing;

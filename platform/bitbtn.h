@@ -1,7 +1,7 @@
 #pragma once
 // A push button with a glyph beside (blGlyphLeft) or above (blGlyphTop) its
 // caption, the two centred together. A kind gives caption, glyph and
-// behaviour: bkClose ("&Fermer", an open door) closes its window; bkOK ("OK",
+// behaviour: bkClose ("&Fermer", an open door) closes its window; bkOK ("&OK",
 // a check mark) is the window's default button (Enter presses it) and sets
 // its modal result to mrOk; bkCustom uses Caption and Glyph as given. The
 // caption's & marks the letter reachable with Alt. Enter presses the focused
@@ -43,9 +43,12 @@ public:
     TButtonLayout Layout() const { return layout_; }
     void SetLayout(TButtonLayout layout);
 
-    // The image drawn now: the first one while enabled, the second otherwise,
-    // in the version for the screen's device pixel ratio.
+    // The image drawn now: the first one while enabled, the second otherwise.
     const TPicture& CurrentGlyph() const;
+    // That image as drawn: its designed size is for 96 pixels per inch, and
+    // it grows with the screen's resolution and device pixel ratio, in the
+    // version drawn for that size (never smoothed).
+    QImage ShownGlyph() const;
 
 signals:
     void OnClick(QObject* sender);

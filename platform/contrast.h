@@ -7,6 +7,10 @@
 inline constexpr double kReadableContrast = 4.5;
 
 double ContrastRatio(const QColor& a, const QColor& b);
+// Whether text in that colour can be read on background.
+inline bool ReadsOn(const QColor& text, const QColor& background) {
+    return ContrastRatio(text, background) >= kReadableContrast;
+}
 
 // text, moved towards `toward` in small steps only as far as it takes to
 // reach `ratio` against background; `toward` itself when even that falls short.

@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "hintwindow.h"
+
 namespace {
 constexpr const char* kShowHint = "ShowHint";
 }
@@ -11,7 +13,7 @@ QString ControlHint(const QWidget* control) { return control->toolTip(); }
 
 void SetControlHint(QWidget* control, const QString& hint) {
     control->setToolTip(hint);
-    control->setAccessibleDescription(hint);
+    control->setAccessibleDescription(HintDisplayText(hint));
 }
 
 bool ControlShowHint(const QWidget* control) { return control->property(kShowHint).toBool(); }

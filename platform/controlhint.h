@@ -1,7 +1,8 @@
 #pragma once
 // A control's hint and its ShowHint switch. The hint text is the widget's
-// tool tip (so Qt says when it is due) and its accessible description (so a
-// screen reader reads it); ShowHint is a dynamic property of the widget.
+// tool tip (so Qt says when it is due) and, with its line breaks as a screen
+// reader knows them, its accessible description; ShowHint is a dynamic
+// property of the widget.
 #include <QString>
 
 class QWidget;

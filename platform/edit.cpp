@@ -9,7 +9,7 @@
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
-    KeepDisabledTextReadable();
+    KeepGreyedTextReadable();
 }
 
 namespace {
@@ -61,12 +61,21 @@ bool TEdit::FitsAsLaidOut(const QString& text) const {
     return box->control->naturalTextWidth() + 1 <= TextRoom();
 }
 
-int TEdit::TextRoom() const {
+QRect TEdit::TextArea() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+}
+
+int TEdit::TextRoom() const {
     // One pixel more for the text cursor's place at the end.
-    return contents.marginsRemoved(textMargins()).width() - 2 * kInnerMargin - 1;
+    return TextArea().width() - 2 * kInnerMargin - 1;
+}
+
+int TEdit::TextBaseline() const {
+    const QRect area = TextArea();
+    const QFontMetrics metrics = fontMetrics();
+    return area.y() + (area.height() - metrics.height() + 1) / 2 + metrics.ascent();
 }
 
 void TEdit::SetAutoSize(bool autoSize) {
@@ -86,17 +95,25 @@ bool TEdit::event(QEvent* event) {
 
 void TEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) KeepDisabledTextReadable();
+    if (event->type() == QEvent::PaletteChange) KeepGreyedTextReadable();
+}
+
+void TEdit::SetReadOnly(bool readOnly) {
+    setReadOnly(readOnly);
+    KeepGreyedTextReadable();
 }
 
 // Styles grey disabled text to near the background; darken it only as far as
 // reading needs, so that the box still looks disabled.
-void TEdit::KeepDisabledTextReadable() {
+void TEdit::KeepGreyedTextReadable() {
     QPalette shown = palette();
     const QColor greyed = shown.color(QPalette::Disabled, QPalette::Text);
     const QColor readable = ReadableColor(greyed, shown.color(QPalette::Disabled, QPalette::Base),
                                           shown.color(QPalette::Active, QPalette::Text));
-    if (readable == greyed) return;
     shown.setColor(QPalette::Disabled, QPalette::Text, readable);
-    setPalette(shown);
+    if (isReadOnly())
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+                shown.setColor(group, role, shown.color(QPalette::Disabled, role));
+    if (shown != palette()) setPalette(shown);
 }

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -142,6 +143,21 @@ void TForm::closeEvent(QCloseEvent* event) {
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        // Handed to the window as the window system hands it the Menu key.
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint(), Qt::NoModifier);
+        QCoreApplication::sendEvent(windowHandle(), &menu);
+        return;
+    }
+    // The key KDE and Qt give to "What's This" of the focused control.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::ShiftModifier) {
+        if (Application) Application->ShowControlHint(focusWidget());
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && windowModality() != Qt::NonModal) {
+        SetModalResult(mrCancel);
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         for (TBitBtn* button : findChildren<TBitBtn*>()) {
             if (button->isDefault() && button->isEnabled()) {

@@ -3,7 +3,9 @@
 // (Q_PROPERTYs pointing to controls) and handlers (slots taking the sender)
 // are bound by name when the description is read; OnCreate fires once, after
 // the controls exist and before the window is first shown. Closing the main
-// form ends the application's message loop.
+// form ends the application's message loop. Shift+F10 opens the focused
+// control's context menu, as the Menu key does; Shift+F1 shows its hint
+// beside it; Escape closes a modal form.
 #include <QWidget>
 
 #include "scaling.h"

@@ -80,6 +80,15 @@ void THintMachinery::ShowHintFor(QWidget* control, const QPoint& cursor) {
     window_->ActivateHint(rect, text);
 }
 
+void THintMachinery::ShowControlHint(QWidget* control) {
+    control = HintedControlAt(control);
+    if (!control || !window_) return;
+    const QPoint beside = control->mapToGlobal(QPoint(control->width() / 2, control->height()));
+    window_->SetAnchor(beside);
+    ShowHintFor(control, beside);
+    window_->SetAnchor(std::nullopt);
+}
+
 bool THintMachinery::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         QWidget* control = watched->isWidgetType() ? HintedControlAt(static_cast<QWidget*>(watched)) : nullptr;

@@ -28,6 +28,8 @@ public:
     // Hides the hint and forgets its control.
     void CancelHint();
     THintWindow* HintWindow() const { return window_; }
+    // As TApplication::ShowControlHint.
+    void ShowControlHint(QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

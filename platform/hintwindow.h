@@ -5,6 +5,7 @@
 // width and 4 in height) when the caption changes. A carriage return in the
 // caption is a line break. Every hint window is named kHintWindowName.
 #include <QWidget>
+#include <optional>
 
 #include "color.h"
 #include "font.h"
@@ -32,6 +33,11 @@ public:
     // Shows the hint for text in rect (screen coordinates).
     virtual void ActivateHint(const QRect& rect, const QString& text);
 
+    // The point a hint shown now belongs to, in screen coordinates: the
+    // cursor's, unless the hint was asked for from the keyboard.
+    std::optional<QPoint> Anchor() const { return anchor_; }
+    void SetAnchor(std::optional<QPoint> anchor) { anchor_ = anchor; }
+
 protected:
     // The caption-changed notification: the base sizes the window to the text.
     virtual void CaptionChanged();
@@ -41,6 +47,7 @@ private:
     QString caption_;
     TColor color_ = 0;
     TFont canvasFont_;
+    std::optional<QPoint> anchor_;
 };
 
 // The caption as Qt lays it out: each carriage return becomes a line break.

@@ -2,7 +2,9 @@
 // A static text drawn on its parent's surface: aligned horizontally at the
 // top of its bounds, optionally wrapped at word boundaries, sized to its text
 // only when AutoSize is on, and see-through when Transparent. FocusControl
-// is the control it labels, which assistive technology names after it.
+// is the control it labels, which assistive technology names after it; a
+// one-line label of an edit box writes its caption on the box's baseline, so
+// that the two read as one line at any resolution.
 #include <QLabel>
 
 class TLabel : public QLabel {
@@ -27,6 +29,9 @@ public:
     void SetAutoSize(bool autoSize);
     bool Transparent() const { return !autoFillBackground(); }
     void SetTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     TAlignment alignment_ = taLeftJustify;

@@ -4,7 +4,14 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include "accessibility.h"
+
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {}
+
+void TRadioGroup::SetCaption(const QString& caption) {
+    setTitle(caption);
+    setAccessibleName(SpokenCaption(caption));
+}
 
 void TRadioGroup::SetColumns(int columns) {
     columns_ = std::max(1, columns);
@@ -84,10 +91,11 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
     painter.drawRect(frame.adjusted(0, 0, -2, -2));
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(frame.adjusted(1, 1, -1, -1));
-    const QRect titleRect(8, 0, metrics.horizontalAdvance(title()), metrics.height());
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    const QRect titleRect(8, 0, metrics.size(flags, title()).width(), metrics.height());
     painter.fillRect(titleRect, palette().color(QPalette::Window));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, this->title());
+    painter.drawText(titleRect, flags, this->title());
 }
 
 void TRadioGroup::ArrangeButtons() {

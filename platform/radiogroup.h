@@ -3,7 +3,10 @@
 // filled top to bottom. ItemIndex is the selected item (-1: none). OnClick
 // fires when the selection changes, by mouse, arrow keys or the program;
 // choosing the item already selected fires nothing. Only the selected button
-// is a tab stop; the arrow keys move the selection, wrapping round.
+// is a tab stop; the arrow keys move the selection, wrapping round. The
+// caption's & marks the letter that, with Alt, takes the focus to the
+// selected item; assistive technology is told the caption without the
+// spaces around it.
 #include <QGroupBox>
 #include <QStringList>
 #include <vector>
@@ -12,7 +15,7 @@ class QRadioButton;
 
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ title WRITE setTitle)
+    Q_PROPERTY(QString Caption READ title WRITE SetCaption)
     Q_PROPERTY(int Columns READ Columns WRITE SetColumns)
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
@@ -20,6 +23,7 @@ class TRadioGroup : public QGroupBox {
 public:
     explicit TRadioGroup(QWidget* parent);
 
+    void SetCaption(const QString& caption);
     int Columns() const { return columns_; }
     void SetColumns(int columns);
     QStringList Items() const { return items_; }

@@ -6,6 +6,8 @@
 #include <QtGlobal>
 
 constexpr int kDesignPixelsPerInch = 120;
+// The resolution pictures are drawn for at their designed size.
+constexpr int kStandardPixelsPerInch = 96;
 // A point is 1/72 inch.
 constexpr int kPointsPerInch = 72;
 

@@ -38,6 +38,7 @@ const char* Why(ternavel_kind kind) {
         case TERNAVEL_NO_NEW_FORM: return "ni de l'ancien plan ni du nouveau";
         case TERNAVEL_TOO_LONG: return "plus de 23 caract\u00e8res, ce n'est pas un num\u00e9ro";
         case TERNAVEL_NOT_A_NUMBER: return "autre chose que des chiffres et des s\u00e9parateurs";
+        case TERNAVEL_UNCERTAIN: return "lu apr\u00e8s l'ancien 19, peut-\u00eatre un ancien num\u00e9ro mal \u00e9crit";
         default: return "";
     }
 }
@@ -58,6 +59,7 @@ const char* KindName(ternavel_kind kind) {
         case TERNAVEL_NO_NEW_FORM: return "no-new-form";
         case TERNAVEL_TOO_LONG: return "too-long";
         case TERNAVEL_NOT_A_NUMBER: return "not-a-number";
+        case TERNAVEL_UNCERTAIN: return "uncertain";
     }
     return "";
 }

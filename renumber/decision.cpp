@@ -23,7 +23,8 @@ bool IsNational(const NumberText& digits) {
 // Only a French number of today's plan has a certain new form.
 Verdict VerdictOn(const NewNumber& number) {
     if (number.kind == NumberKind::nkNational) return number.renumbered ? Verdict::vdConverted : Verdict::vdCurrent;
-    if (number.kind == NumberKind::nkUnrecognised || number.oldAccess) return Verdict::vdUnrecognised;
+    if (number.kind == NumberKind::nkUnrecognised) return Verdict::vdUnrecognised;
+    if (number.oldAccess) return Verdict::vdUncertain;
     if (number.kind == NumberKind::nkInternational) return Verdict::vdForeign;
     return Verdict::vdNoNewForm;
 }

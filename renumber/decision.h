@@ -15,10 +15,11 @@ enum class Verdict : std::uint8_t {
     vdConverted,     // of the old plan, renumbered
     vdCurrent,       // already of today's plan
     vdForeign,       // a number abroad, under its own country code
-    vdUnrecognised,  // of the old plan, but its zone has no new prefix, or it reads as no French number
+    vdUnrecognised,  // of the old plan, but its zone has no new prefix
     vdNoNewForm,     // digits of neither plan: a short number, too few or too many digits
     vdTooLong,       // a stored value longer than the 23 characters of a number text
     vdNotANumber,    // a stored value holding more than digits and separators
+    vdUncertain,     // read after the old access 19, which an old number written amiss gives too
 };
 
 // The form numbers are written in, and the origin of plain 8-digit ones.
@@ -28,16 +29,16 @@ struct Conversion {
 };
 
 // The number in the conversion's form wherever its digits read as a number
-// of today: a French one, converted or current, a foreign one, and one read
-// as foreign after the old access though unrecognised; empty otherwise.
+// of today: a French one, converted or current, a foreign one, uncertain or
+// not; empty otherwise.
 struct Decision {
     Verdict verdict;
     FormattedNumber text;
 };
 
-// The typed text (Windows-1252 bytes, of which the first 23 count). An
-// international number read after the old access 19 is unrecognised, since
-// an old number read amiss gives one: "(1) 91 59 72 43" dials 19 1 59 72 43.
+// The typed text (Windows-1252 bytes, of which the first 23 count). Any
+// number but a French one read after the old access 19 is uncertain, since
+// an old number written amiss gives one: "(1) 91 59 72 43" dials 19 1 59 72 43.
 Decision DecideNumber(std::string_view typed, const Conversion& conversion);
 
 // The same for a number stored in a file, which must be made of digits and

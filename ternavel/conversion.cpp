@@ -18,7 +18,8 @@ static_assert(static_cast<int>(Verdict::vdNoNumber) == TERNAVEL_NO_NUMBER &&
               static_cast<int>(Verdict::vdUnrecognised) == TERNAVEL_UNRECOGNISED &&
               static_cast<int>(Verdict::vdNoNewForm) == TERNAVEL_NO_NEW_FORM &&
               static_cast<int>(Verdict::vdTooLong) == TERNAVEL_TOO_LONG &&
-              static_cast<int>(Verdict::vdNotANumber) == TERNAVEL_NOT_A_NUMBER);
+              static_cast<int>(Verdict::vdNotANumber) == TERNAVEL_NOT_A_NUMBER &&
+              static_cast<int>(Verdict::vdUncertain) == TERNAVEL_UNCERTAIN);
 static_assert(renumber::kNumberTextCapacity == TERNAVEL_NUMBER_CHARACTERS);
 // A shown number is at most 23 digits and a separator between each pair.
 static_assert(2 * renumber::kNumberTextCapacity < TERNAVEL_TEXT_CAPACITY);

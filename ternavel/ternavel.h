@@ -55,7 +55,9 @@ typedef enum ternavel_kind {
     TERNAVEL_UNRECOGNISED = 4,  /* of the old plan, but its zone has no new prefix */
     TERNAVEL_NO_NEW_FORM = 5,   /* digits of neither plan: too few, too many, a short number */
     TERNAVEL_TOO_LONG = 6,      /* a value longer than the 23 characters of a number */
-    TERNAVEL_NOT_A_NUMBER = 7   /* a value holding more than digits and separators */
+    TERNAVEL_NOT_A_NUMBER = 7,  /* a value holding more than digits and separators */
+    TERNAVEL_UNCERTAIN = 8      /* read after the old international access 19, as an old number
+                                 * written amiss reads: (1) 91 59 72 43 dials 19 1 59 72 43 */
 } ternavel_kind;
 
 /* What a function returns. */
@@ -80,9 +82,8 @@ typedef struct ternavel_result {
     uint32_t taken;   /* bytes of the input read */
     /* UTF-8, NUL-terminated: the number in the form wherever its digits
      * read as a number of today (French, converted or current; foreign; or
-     * read as foreign after the old international access 19, which leaves
-     * it unrecognised); with the display form, what the window shows;
-     * empty otherwise. */
+     * foreign though uncertain); with the display form, what the window
+     * shows; empty otherwise. */
     char text[TERNAVEL_TEXT_CAPACITY];
 } ternavel_result;
 

@@ -195,53 +195,66 @@ def about_picture(scale=1.0):
 
 # Larger versions for screens with more device pixels to a designed pixel,
 # each in a file named for its scale ("about@1.6x.bmp"). The glyphs are drawn
-# again at twice their size with lines of one pixel, not doubled.
+# again at each size from one drawing on 32 pixels, with lines of whole
+# pixels, not enlarged: at 1.25 and 1.5 times for 120 and 144 pixels per
+# inch, at twice for 192.
 ABOUT_SCALES = (0.8, 1.2, 1.4, 1.6)
+GLYPH_SCALES = (1.25, 1.5, 2)
 
 
-def bulb_2x(lit):
-    c = Canvas(32, 32, OLIVE)
+def _scaled(size):
+    """Coordinates and line widths of a drawing designed on 32 pixels, for
+    size pixels: rounded to whole pixels, a line never thinner than one."""
+    f = size / 32
+    return (lambda v: round(v * f)), (lambda w: max(1, round(w * f))), f
+
+
+def bulb_at(size, lit):
+    p, w, f = _scaled(size)
+    c = Canvas(size, size, OLIVE)
     glass, base, rays, outline = (YELLOW, GRAY, YELLOW, BLACK) if lit else (OLIVE, OLIVE, OLIVE, GRAY)
     for angle in (-90, -150, -30, -120, -60, 180, 0):
         t = math.radians(angle)
-        c.line(round(16 + 12 * math.cos(t)), round(14 + 12 * math.sin(t)),
-               round(16 + 15 * math.cos(t)), round(14 + 15 * math.sin(t)), rays, width=2)
-    c.disc(15.5, 14, 9.2, outline)
-    c.disc(15.5, 14, 8.0, glass)
-    c.rect(12, 22, 19, 29, outline)
-    c.rect(13, 22, 18, 27, base)
+        c.line(p(16 + 12 * math.cos(t)), p(14 + 12 * math.sin(t)),
+               p(16 + 15 * math.cos(t)), p(14 + 15 * math.sin(t)), rays, width=w(2))
+    c.disc(15.5 * f, 14 * f, 9.2 * f, outline)
+    c.disc(15.5 * f, 14 * f, 8.0 * f, glass)
+    c.rect(p(12), p(22), p(19), p(29), outline)
+    c.rect(p(13), p(22), p(18), p(27), base)
     for y in (24, 26):
-        c.line(13, y, 18, y, outline)
+        c.line(p(13), p(y), p(18), p(y), outline)
     if lit:
         for x, y in ((11, 10), (11, 11), (12, 9), (13, 8), (14, 8)):
-            c.put(x, y, WHITE)
+            c.put(p(x), p(y), WHITE)
     else:  # the greyed image: the shape's lit edge
-        c.line(23, 17, 21, 21, WHITE)
-        c.line(20, 30, 13, 30, WHITE)
+        c.line(p(23), p(17), p(21), p(21), WHITE)
+        c.line(p(20), p(30), p(13), p(30), WHITE)
     return c
 
 
-def door_2x(enabled):
-    c = Canvas(32, 32, OLIVE)
+def door_at(size, enabled):
+    p, w, _ = _scaled(size)
+    c = Canvas(size, size, OLIVE)
     frame, inside, leaf = (BLACK, BLACK, TEAL) if enabled else (GRAY, OLIVE, OLIVE)
-    c.rect(12, 2, 27, 29, frame)
-    c.rect(14, 4, 25, 29, inside)
-    c.rect(6, 6, 11, 27, leaf)  # the leaf swung open towards the viewer
-    c.line(5, 8, 5, 31, frame)
-    c.line(5, 8, 12, 2, frame)
-    c.line(6, 28, 11, 28, frame)
-    c.rect(8, 16, 9, 17, YELLOW if enabled else WHITE)
+    c.rect(p(12), p(2), p(27), p(29), frame)
+    c.rect(p(14), p(4), p(25), p(29), inside)
+    c.rect(p(6), p(6), p(11), p(27), leaf)  # the leaf swung open towards the viewer
+    c.line(p(5), p(8), p(5), p(31), frame)
+    c.line(p(5), p(8), p(12), p(2), frame)
+    c.line(p(6), p(28), p(11), p(28), frame)
+    c.rect(p(8), p(16), p(9), p(17), YELLOW if enabled else WHITE)
     return c
 
 
-def check_2x(enabled):
-    c = Canvas(32, 32, OLIVE)
+def check_at(size, enabled):
+    p, w, _ = _scaled(size)
+    c = Canvas(size, size, OLIVE)
     colour = GREEN if enabled else GRAY
-    c.line(4, 16, 12, 24, colour, width=3)
-    c.line(12, 24, 26, 6, colour, width=3)
+    c.line(p(4), p(16), p(12), p(24), colour, width=w(3))
+    c.line(p(12), p(24), p(26), p(6), colour, width=w(3))
     if not enabled:
-        c.line(6, 20, 13, 27, WHITE)
-        c.line(15, 26, 28, 9, WHITE)
+        c.line(p(6), p(20), p(13), p(27), WHITE)
+        c.line(p(15), p(26), p(28), p(9), WHITE)
     return c
 
 
@@ -282,9 +295,11 @@ def main_icon_2x():
 
 def write_larger_versions(root):
     write_ico(root / 'app/resources/mainicon@2x.ico', main_icon_2x())
-    write_bmp(root / 'app/resources/apropos@2x.bmp', pair(bulb_2x(True), bulb_2x(False)))
-    write_bmp(root / 'platform/resources/close@2x.bmp', pair(door_2x(True), door_2x(False)))
-    write_bmp(root / 'platform/resources/ok@2x.bmp', pair(check_2x(True), check_2x(False)))
+    for scale in GLYPH_SCALES:
+        size = round(16 * scale)
+        write_bmp(root / f'app/resources/apropos@{scale}x.bmp', pair(bulb_at(size, True), bulb_at(size, False)))
+        write_bmp(root / f'platform/resources/close@{scale}x.bmp', pair(door_at(size, True), door_at(size, False)))
+        write_bmp(root / f'platform/resources/ok@{scale}x.bmp', pair(check_at(size, True), check_at(size, False)))
     for scale in ABOUT_SCALES:
         write_bmp(root / f'app/resources/about@{scale}x.bmp', about_picture(scale))
 

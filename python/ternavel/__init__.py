@@ -37,7 +37,7 @@ def convert(text: str, *, origin: str = "province", form: str = "national", erro
     A French number already of today's plan is written in the form too. With
     errors="raise", any other value raises NumberError (its kind says why:
     "unrecognised", "foreign", "no-new-form", "too-long", "not-a-number",
-    "no-number"); with errors="keep", it comes back as it is.
+    "no-number", "uncertain"); with errors="keep", it comes back as it is.
 
     The value is a stored one, made of digits and the separators " .-()/+"
     and no longer than 23 characters; the "display" form reads it as the

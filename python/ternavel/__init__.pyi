@@ -3,7 +3,7 @@ from typing import Any, Iterable, Iterator, List, Literal, NamedTuple, Optional
 Origin = Literal["province", "ile-de-france"]
 Form = Literal["display", "national", "e164", "international", "tel"]
 Errors = Literal["raise", "keep"]
-Kind = Literal["converted", "current", "foreign", "unrecognised", "no-new-form", "too-long", "not-a-number", "no-number"]
+Kind = Literal["converted", "current", "foreign", "unrecognised", "no-new-form", "too-long", "not-a-number", "no-number", "uncertain"]
 
 __version__: str
 

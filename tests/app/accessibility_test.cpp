@@ -1,11 +1,8 @@
 // The windows as assistive technology reads them, through Qt's accessibility
-// interfaces: roles, names, and the events that tell of a new result.
+// interfaces: roles, names, states and descriptions.
 #include <QAccessible>
 #include <QRadioButton>
-#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include "app/about.h"
 #include "app/dialogue.h"
@@ -18,15 +15,6 @@
 namespace {
 
 QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-
-// The description changes Qt reports for an object, as the bridge to the
-// desktop's accessibility bus would receive them.
-QObject* watched = nullptr;
-QStringList descriptions;
-void RecordDescriptionChange(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::DescriptionChanged && event->object() == watched)
-        descriptions << event->accessibleInterface()->text(QAccessible::Description);
-}
 
 }  // namespace
 
@@ -60,7 +48,7 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("name");
         QTest::newRow("Ancien") << "Ancien" << QStringLiteral("Ancien numéro :");
-        QTest::newRow("Nouveau, disabled") << "Nouveau" << QStringLiteral("Nouveau numéro :");
+        QTest::newRow("Nouveau") << "Nouveau" << QStringLiteral("Nouveau numéro :");
     }
     void boxesAreNamedByTheirLabels() {
         QFETCH(QString, box);
@@ -86,35 +74,53 @@ private slots:
         QCOMPARE(form->text(QAccessible::Name), name);
     }
 
-    // Nouveau is disabled, so the result reaches the box being typed into.
-    void aNewResultIsAnnouncedOnTheFocusedBox_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("listeningLater");  // assistive technology starts after the result shows
-        QTest::addColumn<QString>("announced");
-        const QString number = QStringLiteral("Nouveau numéro : 05 45 67 89 01");
-        QTest::newRow("a number") << "45 67 89 01" << false << number;
-        QTest::newRow("the message")
-            << "99" << false << QStringLiteral("Nouveau numéro : Le numéro n'est pas reconnu !");
-        QTest::newRow("a number shown before anyone listened") << "45 67 89 01" << true << number;
+    // A screen reader's user reaches the result with Tab, and cannot type
+    // into it.
+    void nouveauIsAFocusableReadOnlyBox() {
+        const QAccessible::State state = Accessible(Principale->Nouveau)->state();
+        QVERIFY(state.focusable);
+        QVERIFY(state.readOnly);
+        QVERIFY(!state.disabled);
     }
-    void aNewResultIsAnnouncedOnTheFocusedBox() {
-        QFETCH(QString, typed);
-        QFETCH(bool, listeningLater);
-        QFETCH(QString, announced);
-        QVERIFY2(QAccessible::isActive(), "no accessibility bus");
-        QPlatformAccessibility* bridge = QGuiApplicationPrivate::platformIntegration()->accessibility();
 
-        QAccessible::installUpdateHandler(&RecordDescriptionChange);
-        watched = Principale->Ancien;
-        descriptions.clear();
-        if (listeningLater) bridge->setActive(false);
-        Principale->Ancien->insert(typed);
-        if (listeningLater) bridge->setActive(true);
-        QAccessible::installUpdateHandler(nullptr);
+    // The result is announced on its own (atspi_e2e listens on the bus).
+    void theHintsStayTheDescriptionsAsTheResultChanges_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("Ancien") << "Ancien"
+                                << "Entrez l'ancien numéro, le nouveau sera affiché directement dans la zone en "
+                                   "dessous.\nLe programme ne tient compte que des chiffres.";
+        QTest::newRow("Nouveau") << "Nouveau" << "Nouveau numéro à composer à partir du 18 octobre 1996";
+        QTest::newRow("OrigineGroup")
+            << "OrigineGroup" << "Si votre numéro a 8 chiffres,\nchoisissez la localisation de ce numéro.";
+        QTest::newRow("Fermer") << "Fermer" << "Sortir du programme.\nAurevoir !";
+    }
+    void theHintsStayTheDescriptionsAsTheResultChanges() {
+        QFETCH(QString, control);
+        QFETCH(QString, description);
+        Principale->Ancien->insert(QStringLiteral("45 67 89 01"));
+        QTest::mouseClick(Principale->OrigineGroup->Button(0), Qt::LeftButton);
+        QTest::mouseClick(Principale->OrigineGroup->Button(1), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(Accessible(Principale->findChild<QWidget*>(control))->text(QAccessible::Description), description);
+    }
 
-        QCOMPARE(descriptions, QStringList{announced});
-        QAccessibleTextInterface* result = Accessible(Principale->Nouveau)->textInterface();
-        QCOMPARE(result->text(0, result->characterCount()), Principale->Nouveau->text());
+    void theGroupIsNamedWithoutTheSpacesOfItsCaption() {
+        QCOMPARE(Principale->OrigineGroup->title(), QStringLiteral(" &Origine "));
+        QCOMPARE(Accessible(Principale->OrigineGroup)->text(QAccessible::Name), QStringLiteral("Origine"));
+    }
+
+    void theAboutBoxIsModalWhileShownModally() {
+        static bool modalWhileShown = false;
+        SetModalHook([](TForm& form) {
+            modalWhileShown = Accessible(&form)->state().modal;
+            form.close();
+        });
+        QVERIFY(!Accessible(AboutBox)->state().modal);
+        AboutBox->ShowModal();
+        SetModalHook(nullptr);
+        QVERIFY(modalWhileShown);
+        QVERIFY(!Accessible(AboutBox)->state().modal);
     }
 
     void aBalloonIsAToolTipNamedByItsText() {

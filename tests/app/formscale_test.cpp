@@ -10,6 +10,7 @@
 #include "app/about.h"
 #include "app/dialogue.h"
 #include "app/program.h"
+#include "platform/contrast.h"
 #include "platform/devicepixels.h"
 #include "platform/scaling.h"
 
@@ -57,6 +58,16 @@ int RunDown(const QImage& image, int x, int y, QRgb colour) {
     int run = 0;
     while (y + run < image.height() && image.pixel(x, y + run) == colour) ++run;
     return run;
+}
+
+// The lowest row of area with a pixel that stands out of the colour at the
+// area's top left, or -1.
+int LowestInk(const QImage& image, const QRect& area) {
+    const QColor background = image.pixelColor(area.topLeft());
+    for (int y = area.bottom(); y >= area.top(); --y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (ContrastRatio(image.pixelColor(x, y), background) > 3) return y;
+    return -1;
 }
 
 }  // namespace
@@ -124,17 +135,44 @@ private slots:
         const auto* text = Principale->findChild<TLabel*>(label);
         const auto* edit = Principale->findChild<QWidget*>(box);
         QVERIFY(text && edit);
-        const int right = text->x() + text->fontMetrics().horizontalAdvance(text->text());
+        const int right = text->x() + text->fontMetrics().size(Qt::TextShowMnemonic, text->text()).width();
         QVERIFY2(right <= Principale->Scaling().Scale(designedRight),
                  qPrintable(QStringLiteral("ends at %1").arg(right)));
         QVERIFY(right < edit->x());
+    }
+
+    // A label and its box read as one line of text: the labels' captions and
+    // the boxes' texts have no descenders, so their lowest ink is the row above
+    // the baseline.
+    void aLabelSharesItsBoxsBaseline_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Ancien") << "Label1" << "Ancien";
+        QTest::newRow("Nouveau") << "Label2" << "Nouveau";
+    }
+    void aLabelSharesItsBoxsBaseline() {
+        QFETCH(QString, label);
+        QFETCH(QString, box);
+        auto* edit = Principale->findChild<QLineEdit*>(box);
+        auto* text = Principale->findChild<QWidget*>(label);
+        Principale->Ancien->setText(QStringLiteral("45 67 89 01"));
+        Principale->Fermer->setFocus();  // no text cursor below the line
+        const QImage image = Grab(Principale);
+        const qreal ratio = Principale->devicePixelRatioF();
+        const QRect inside = ToDevicePixels(edit->geometry(), ratio).adjusted(4 * ratio, 4 * ratio, -4 * ratio, -4 * ratio);
+        // Clear of the mnemonic's line under the first letter.
+        const int first = text->fontMetrics().horizontalAdvance(static_cast<QLabel*>(text)->text().mid(1, 1));
+        const int labelBaseline = LowestInk(image, ToDevicePixels(text->geometry().adjusted(first + 1, 0, 0, 0), ratio));
+        const int boxBaseline = LowestInk(image, inside);
+        QCOMPARE(labelBaseline, boxBaseline);
+        Principale->Ancien->clear();
     }
 
     void aBevelLineIsWholeDevicePixelsInItsColourOnly() {
         TBevel* bevel = Principale->Encadre;
         const QImage image = Grab(Principale);
         const qreal ratio = Principale->devicePixelRatioF();
-        const QRgb shadow = bevel->palette().color(QPalette::Dark).rgba();
+        const QRgb shadow = bevel->FramePalette().color(QPalette::Dark).rgba();
         const QRgb light = bevel->palette().color(QPalette::Light).rgba();
         const QRect device = ToDevicePixels(bevel->geometry(), ratio);
         const int column = device.left() + 3 * DeviceLineWidth(ratio);  // clear of the left line
@@ -169,13 +207,14 @@ private slots:
         auto* bitBtn = Principale->findChild<TBitBtn*>(button);
         if (!bitBtn) bitBtn = AboutBox->findChild<TBitBtn*>(button);
         QVERIFY(bitBtn);
-        const qreal ratio = bitBtn->devicePixelRatioF();
-        const QList<QImage>& versions = bitBtn->CurrentGlyph().Versions();
-        QCOMPARE(versions.size(), 2);
-        // The glyph drawn at twice its size where a device pixel ratio of 2
-        // asks for it, not the designed glyph doubled.
-        const QImage& expected = DeviceLineWidth(ratio) == 2 ? versions.last() : versions.first();
-        QCOMPARE(expected.width(), 16 * DeviceLineWidth(ratio));
+        // As the text grows: 16 pixels at 96 pixels per inch, 20 at 120, 24
+        // at 144 or at a factor of 1.5, 32 at twice the pixels; each drawn
+        // for its size, not enlarged.
+        const int size = qRound(16 * AskedPixelsPerInch() * AskedFactor() / 96);
+        QImage expected;
+        for (const QImage& version : bitBtn->CurrentGlyph().Versions())
+            if (version.width() == size) expected = version;
+        QVERIFY2(!expected.isNull(), qPrintable(QStringLiteral("no version of %1 pixels").arg(size)));
         QVERIFY(Find(Grab(bitBtn), expected.convertToFormat(QImage::Format_ARGB32)) != QPoint(-1, -1));
     }
 

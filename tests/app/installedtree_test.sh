@@ -20,6 +20,8 @@ for size in 16 22 24 32 48 64 128 256; do
     expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
 done
 expected+=(bin/ternavel-convert share/man/man1/ternavel-convert.1)
+expected+=(libexec/ternavel-search share/man/man1/ternavel-search.1 share/dbus-1/services/$id.SearchProvider.service
+           share/gnome-shell/search-providers/$id.search-provider.ini share/krunner/dbusplugins/$id.desktop)
 # The library's version is the program's first three numbers.
 lib_version=${version%.*}
 expected+=($libdir/libternavel.so.$lib_version include/ternavel/ternavel.h $libdir/pkgconfig/ternavel.pc)

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QToolTip>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "app/about.h"
 #include "app/dialogue.h"
@@ -14,6 +15,7 @@
 #include "balloon/syshint.h"
 #include "platform/application.h"
 #include "platform/contrast.h"
+#include "platform/controlhint.h"
 #include "platform/formwriter.h"
 #include "platform/hintwindow.h"
 #include "support/nohintleft.h"
@@ -81,8 +83,9 @@ double InkContrast(QWidget* box) {
 enum class TChoosing { ByMouse, ByArrowKeys };
 
 // What a context menu offered (each item's text, and whether it was enabled)
-// when the window got a right click at `at`; the item `choose` is chosen when
-// it is enabled, and the menu closed otherwise.
+// when the window got a right click at `at`; the item `choose` (counted from
+// the end when negative) is chosen when it is enabled, and the menu closed
+// otherwise.
 QStringList RightClickMenu(QWidget* window, const QPoint& at, int choose) {
     QStringList offered;
     QTimer::singleShot(0, [&offered, choose] {
@@ -90,13 +93,17 @@ QStringList RightClickMenu(QWidget* window, const QPoint& at, int choose) {
         if (!menu) return;
         for (QAction* action : menu->actions())
             offered << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
-        QAction* chosen = menu->actions().value(choose);
+        const QList<QAction*> actions = menu->actions();
+        QAction* chosen = actions.value(choose < 0 ? actions.size() + choose : choose);
         if (chosen && chosen->isEnabled())
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
         else
             menu->close();
     });
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+    // An edit box's menu pops up without waiting, and goes once closed.
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); })) offered << QStringLiteral("(still open)");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The offscreen platform gives the activation back to no window.
     window->activateWindow();
     return offered;
@@ -213,7 +220,7 @@ private slots:
 
     void nouveauIsReadable() {
         QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
-        QVERIFY(!Principale->Nouveau->isEnabled());
+        QVERIFY(Principale->Nouveau->isReadOnly());
         const double contrast = InkContrast(Principale->Nouveau);
         QVERIFY2(contrast >= kReadableContrast, qPrintable(QString::number(contrast)));
     }
@@ -250,7 +257,7 @@ private slots:
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("copied");
         const QString nothing = QStringLiteral("untouched");
-        QTest::newRow("as shown, over Nouveau, disabled") << "Nouveau" << 1 << "45 67 89 01" << 0 << kProvinceNumber;
+        QTest::newRow("as shown, over Nouveau") << "Nouveau" << 1 << "45 67 89 01" << 0 << kProvinceNumber;
         QTest::newRow("as shown, over Label2") << "Label2" << 1 << "45 67 89 01" << 0 << kProvinceNumber;
         QTest::newRow("international, over the bevel")
             << "Encadre" << 1 << "45 67 89 01" << 1 << QStringLiteral("+33 5 45 67 89 01");
@@ -279,9 +286,42 @@ private slots:
         const QStringList items{QStringLiteral("Copier le nouveau numéro") + state,
                                 QStringLiteral("Copier au format international") + state};
         QApplication::clipboard()->setText(QStringLiteral("untouched"));
-        QCOMPARE(RightClickMenu(Principale, at, item), items);
+        // An edit box's menu has its own items first.
+        const QStringList offered = RightClickMenu(Principale, at, item - 2);
+        QCOMPARE(offered.mid(offered.size() - 2), items);
         QVERIFY(QTest::qWaitForWindowActive(Principale));
         QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
+    // Shift+F10 does what the Menu key does, for a keyboard without one.
+    void anEditBoxsMenuIsFrenchAndOffersTheCopies_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::newRow("Ancien, the Menu key") << "Ancien" << QKeyCombination(Qt::Key_Menu);
+        QTest::newRow("Ancien, Shift+F10") << "Ancien" << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+        QTest::newRow("Nouveau, Shift+F10") << "Nouveau" << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+    }
+    void anEditBoxsMenuIsFrenchAndOffersTheCopies() {
+        QFETCH(QString, box);
+        QFETCH(QKeyCombination, key);
+        QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
+        auto* edit = Principale->findChild<QLineEdit*>(box);
+        edit->setFocus();
+        if (key.key() == Qt::Key_Menu)  // as the window system hands it over
+            QWindowSystemInterface::handleContextMenuEvent(Principale->windowHandle(), false, QPoint(), QPoint(),
+                                                           Qt::NoModifier);
+        else
+            QTest::keyClick(Principale->windowHandle(), key.key(), key.keyboardModifiers());
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QStringList offered;
+        for (const QAction* action : menu->actions()) offered << action->text();
+        menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Principale->activateWindow();
+        QVERIFY2(offered.contains(QStringLiteral("Tout sélectionner\tCtrl+A")), qPrintable(offered.join(u'|')));
+        QCOMPARE(offered.mid(offered.size() - 2), (QStringList{QStringLiteral("Copier le nouveau numéro"),
+                                                           QStringLiteral("Copier au format international")}));
     }
 
     void switchingTheOriginRecomputesAtOnce_data() {
@@ -333,15 +373,19 @@ private slots:
         QCOMPARE(Principale->Ancien->text(), thirty.left(23));
     }
 
-    void nouveauTakesNoFocusAndTabSkipsIt() {
-        Principale->Nouveau->setFocus();
-        QCOMPARE(QApplication::focusWidget(), Principale->Ancien);
-        const QList<QWidget*> expected{Principale->OrigineGroup->Button(1), Principale->Fermer,
+    // A read-only box, so that a screen reader's user reaches the result.
+    void nouveauTakesTheFocusInTabOrderButNoInput() {
+        const QList<QWidget*> expected{Principale->Nouveau, Principale->OrigineGroup->Button(1), Principale->Fermer,
                                        Principale->Apropos, Principale->Ancien};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+        QTest::keyClicks(Principale->Ancien, QStringLiteral("45 67 89 01"));
+        Principale->Nouveau->setFocus();
+        QTest::keyClicks(Principale->Nouveau, QStringLiteral("12"));
+        QTest::keyClick(Principale->Nouveau, Qt::Key_Backspace);
+        QCOMPARE(Principale->Nouveau->text(), kProvinceNumber);
     }
 
     void mainWindowHasAFixedSizeAndNoMaximiseBox() {
@@ -399,7 +443,7 @@ private slots:
         QTest::newRow("Ancien") << "Ancien"
                                 << "Entrez l'ancien numéro, le nouveau sera affiché directement dans la zone en "
                                    "dessous.\rLe programme ne tient compte que des chiffres.";
-        QTest::newRow("Nouveau, disabled") << "Nouveau" << "Nouveau numéro à composer à partir du 18 octobre 1996";
+        QTest::newRow("Nouveau") << "Nouveau" << "Nouveau numéro à composer à partir du 18 octobre 1996";
         QTest::newRow("OrigineGroup") << "OrigineGroup"
                                       << "Si votre numéro a 8 chiffres,\rchoisissez la localisation de ce numéro.";
         QTest::newRow("Fermer") << "Fermer" << "Sortir du programme.\rAurevoir !";
@@ -421,6 +465,91 @@ private slots:
         QTest::mouseMove(Principale->Label2, Principale->Label2->rect().center());
         QTRY_VERIFY(!window->isVisible());
         QVERIFY(!QToolTip::isVisible());
+    }
+
+    // A balloon beside the control, as KDE's "What's This" on the same key;
+    // the next key takes it away.
+    void shiftF1ShowsTheFocusedControlsHintBesideIt_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hinted");
+        QTest::newRow("Ancien") << "Ancien" << "Ancien";
+        QTest::newRow("Nouveau") << "Nouveau" << "Nouveau";
+        QTest::newRow("an origin item, the group's hint") << "Province" << "OrigineGroup";
+        QTest::newRow("Fermer") << "Fermer" << "Fermer";
+        QTest::newRow("Apropos") << "Apropos" << "Apropos";
+    }
+    void shiftF1ShowsTheFocusedControlsHintBesideIt() {
+        QFETCH(QString, control);
+        QFETCH(QString, hinted);
+        QWidget* focused = control == u"Province" ? Principale->OrigineGroup->Button(1)
+                                                 : Principale->findChild<QWidget*>(control);
+        auto* owner = Principale->findChild<QWidget*>(hinted);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_F1, Qt::ShiftModifier);
+        const auto* window = qobject_cast<TBalloonHintWindow*>(Application->HintWindow());
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->Caption(), ControlHint(owner));
+        const QPoint beside = owner->mapToGlobal(QPoint(owner->width() / 2, owner->height()));
+        // The pointer's tip, at a corner of the window, points there.
+        QVERIFY(window->geometry().adjusted(-2, -2, 2, 2).contains(beside));
+        QVERIFY(!window->geometry().contains(QCursor::pos()));
+        QTest::keyClick(focused, Qt::Key_Shift);
+        QVERIFY(!window->isVisible());
+    }
+
+    // Alt with a letter reaches each control; no two share a letter.
+    void everyLabelAndButtonHasItsOwnMnemonic_data() {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<int>("origin");
+        QTest::newRow("Ancien numéro") << QChar(u'A') << "Ancien" << 1;
+        QTest::newRow("Nouveau numéro") << QChar(u'N') << "Nouveau" << 1;
+        QTest::newRow("Origine, the selected item") << QChar(u'O') << "Province" << 1;
+        QTest::newRow("Ile-de-France, chosen") << QChar(u'I') << "Ile-de-France" << 0;
+        QTest::newRow("Province, chosen") << QChar(u'P') << "Province" << 1;
+        QTest::newRow("Fermer") << QChar(u'F') << "Fermer" << 1;
+        QTest::newRow("A propos") << QChar(u'R') << "Apropos" << 1;
+    }
+    void everyLabelAndButtonHasItsOwnMnemonic() {
+        QFETCH(QChar, letter);
+        QFETCH(QString, reached);
+        QFETCH(int, origin);
+        QStringList captions{Principale->Label1->text(), Principale->Label2->text(), Principale->OrigineGroup->title(),
+                             Principale->Fermer->text(), Principale->Apropos->text()};
+        captions << Principale->OrigineGroup->Items();
+        QStringList letters;
+        for (const QString& caption : captions) letters << QKeySequence::mnemonic(caption).toString();
+        QCOMPARE(letters.count(QStringLiteral("Alt+") + letter), 1);
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), captions.size());
+        if (reached == u"Fermer") return;  // it would close the window
+        if (reached == u"Apropos") {
+            SetModalHook([](TForm& form) { visit.form = &form; form.close(); });
+            visit = {};
+        } else if (origin == 0) {
+            Principale->OrigineGroup->Button(1)->setFocus();
+        }
+        QTest::keyClick(Principale->windowHandle(), letter.toLower().toLatin1(), Qt::AltModifier);
+        if (reached == u"Apropos") {
+            QTRY_COMPARE(visit.form, AboutBox);
+            return;
+        }
+        QWidget* expected = reached == u"Ile-de-France" ? Principale->OrigineGroup->Button(0)
+                            : reached == u"Province"   ? Principale->OrigineGroup->Button(1)
+                                                       : Principale->findChild<QWidget*>(reached);
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
+        QTRY_COMPARE(int(Origin), origin);
+    }
+
+    void escapeClosesTheAboutBox() {
+        SetModalHook([](TForm& form) {
+            visit.form = &form;
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        visit = {};
+        QTest::mouseClick(Principale->Apropos, Qt::LeftButton);
+        QCOMPARE(visit.form, AboutBox);
+        QVERIFY(!AboutBox->isVisible());
+        QCOMPARE(AboutBox->ModalResult(), mrCancel);
     }
 
     void aboutBoxIsModalReusedAndKeepsItsPlace() {

@@ -69,9 +69,9 @@ actions=$(property "$main" _NET_WM_ALLOWED_ACTIONS)
 case $actions in *MINIMIZE*) ;; *) fail "the main window cannot be minimised: $actions" ;; esac
 case $actions in *MAXIMIZE*) fail "the main window can be maximised: $actions" ;; esac
 
-# Ancien has the focus; three tabs reach "A propos...", and Enter presses it.
+# Ancien has the focus; four tabs reach "A propos...", and Enter presses it.
 activate "$main"
-xdotool key Tab Tab Tab Return
+xdotool key Tab Tab Tab Tab Return
 if about=$(wait_for '^A propos$'); then
     expect "About box caption" "$(property "$about" _NET_WM_NAME)" '"A propos"'
     expect "About box owner" "$(xprop -id "$about" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" "$main_hex"
@@ -94,7 +94,11 @@ if about=$(wait_for '^A propos$'); then
 
     xdotool key Escape
     sleep 0.3
-    [ -n "$(visible '^A propos$')" ] || fail "Escape closed the About box"
+    [ -z "$(visible '^A propos$')" ] || fail "Escape left the About box open"
+    # Its mnemonic opens it again.
+    activate "$main"
+    xdotool key alt+r
+    wait_for '^A propos$' >/dev/null || fail "Alt+R opened no About box"
     xdotool key Return
     sleep 0.3
     [ -z "$(visible '^A propos$')" ] || fail "Enter left the About box open"

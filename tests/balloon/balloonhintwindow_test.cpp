@@ -268,22 +268,32 @@ private slots:
         QTest::addColumn<TColor>("text");
         QTest::addColumn<TColor>("fill");
         QTest::addColumn<TColor>("frame");
+        QTest::addColumn<TColor>("designedText");
+        QTest::addColumn<TColor>("designedFill");
         const QPalette palette = QApplication::palette();
         const TColor tooltip = ColorFromQColor(palette.color(QPalette::ToolTipBase));
         const TColor tooltipText = ColorFromQColor(palette.color(QPalette::ToolTipText));
         QTest::newRow("default ignores the component")
             << hsDefault << &ReadArialStatusFont << QStringLiteral("MS Sans Serif") << clWindowText
-            << Application->HintColor() << clWindowFrame;
+            << Application->HintColor() << clWindowFrame << clGreen << clRed;
         QTest::newRow("custom takes the component's")
-            << hsCustom << &ReadArialStatusFont << QStringLiteral("Courier") << clGreen << clRed << clBlue;
+            << hsCustom << &ReadArialStatusFont << QStringLiteral("Courier") << clGreen << clRed << clBlue << clGreen << clRed;
         QTest::newRow("system with a status font")
-            << hsSystem << &ReadArialStatusFont << QStringLiteral("Arial") << tooltipText << tooltip << clWindowFrame;
+            << hsSystem << &ReadArialStatusFont << QStringLiteral("Arial") << tooltipText << tooltip << clWindowFrame << clGreen << clRed;
         QTest::newRow("system without one keeps the font, sets the colours")
-            << hsSystem << &ReadNoStatusFont << QStringLiteral("Previous") << tooltipText << tooltip << clWindowFrame;
+            << hsSystem << &ReadNoStatusFont << QStringLiteral("Previous") << tooltipText << tooltip << clWindowFrame << clGreen << clRed;
+        // A system colour beside a fixed one: the pair stands while it reads,
+        // and gives way to the tool-tip pair where it does not.
+        QTest::newRow("custom, the palette's text on a fill it reads on")
+            << hsCustom << &ReadArialStatusFont << QStringLiteral("Courier") << clWindowText << clYellow << clBlue
+            << clWindowText << clYellow;
+        QTest::newRow("custom, the palette's text on a fill it does not read on")
+            << hsCustom << &ReadArialStatusFont << QStringLiteral("Courier") << clInfoText << clInfoBk << clBlue
+            << clWindowText << clBlack;
         LookUpCapabilities();
         QTest::newRow("system on the offscreen desktop keeps the font, sets the colours")
             << hsSystem << RegQueryValueExProc << QStringLiteral("Previous") << tooltipText << tooltip
-            << clWindowFrame;
+            << clWindowFrame << clGreen << clRed;
     }
     // The window is sized in the font it then shows.
     void styleChoosesFontAndColours() {
@@ -293,12 +303,14 @@ private slots:
         QFETCH(TColor, text);
         QFETCH(TColor, fill);
         QFETCH(TColor, frame);
+        QFETCH(TColor, designedText);
+        QFETCH(TColor, designedFill);
         TFont courier;
         courier.SetName(QStringLiteral("Courier"));
         courier.SetSize(20);
-        courier.SetColor(clGreen);
+        courier.SetColor(designedText);
         hint_->SetFont(&courier);
-        hint_->SetColor(clRed);
+        hint_->SetColor(designedFill);
         hint_->SetBorderColor(clBlue);
         RegQueryValueExProc = reader;
         hint_->SetStyle(style);

@@ -28,7 +28,7 @@ private slots:
         image.fill(Qt::transparent);
         // The area lands where it lies in the bevel.
         bevel.render(&image, area.topLeft(), QRegion(area), QWidget::DrawChildren);
-        const QRgb line = bevel.palette().color(lit ? QPalette::Light : QPalette::Dark).rgba();
+        const QRgb line = bevel.FramePalette().color(lit ? QPalette::Light : QPalette::Dark).rgba();
         QCOMPARE(image.pixel(pixel), line);
     }
 };

@@ -23,7 +23,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("isDefault");
         QTest::newRow("close") << TBitBtn::bkClose << "&Fermer" << false;
-        QTest::newRow("ok") << TBitBtn::bkOK << "OK" << true;
+        QTest::newRow("ok") << TBitBtn::bkOK << "&OK" << true;
     }
     void kindsGiveCaptionGlyphAndRole() {
         QFETCH(TBitBtn::TBitBtnKind, kind);
@@ -80,15 +80,13 @@ private slots:
         QCOMPARE(form.isVisible(), !(pressed && kind == TBitBtn::bkClose));
     }
 
-    void escapeLeavesAModalFormOpen() {
+    // With no cancel button of its own, Escape cancels it, as a dialog's.
+    void escapeClosesAModalFormAsCancelled() {
         TForm form(nullptr);
         (new TBitBtn(&form))->SetKind(TBitBtn::bkOK);
-        SetModalHook([](TForm& shown) {
-            QTest::keyClick(&shown, Qt::Key_Escape);
-            QVERIFY(shown.isVisible());
-            QTest::keyClick(&shown, Qt::Key_Return);
-        });
-        QCOMPARE(form.ShowModal(), int(mrOk));
+        SetModalHook([](TForm& shown) { QTest::keyClick(&shown, Qt::Key_Escape); });
+        QCOMPARE(form.ShowModal(), int(mrCancel));
+        QVERIFY(!form.isVisible());
         SetModalHook(nullptr);
     }
 

@@ -112,7 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapingCase{"FallbackFont", "Liberation Serif", false, "a â bâ âc d"},
                     ShapingCase{"TallerFallbackFont", "Liberation Serif", false, "ab c \xE2\x8C\x98" "d e f\xE2\x8C\x98 g", 40},
                     ShapingCase{"Tabs", "DejaVu Sans", false, "a\tb c\td e\t\tf"},
-                    ShapingCase{"RightToLeft", "DejaVu Sans", false, "abc \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D def gh"}),
+                    ShapingCase{"RightToLeft", "DejaVu Sans", false, "abc \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D def gh"},
+                    // Joined letters, whose shapes change where a line ends.
+                    ShapingCase{"Arabic", "DejaVu Sans", false,
+                                "abc \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 \xD8\xB9\xD9\x84\xD9\x8A\xD9\x83\xD9\x85 def"},
+                    // A mark that the face sets after its letter: the word's end is not the mark's own glyph.
+                    ShapingCase{"WordsEndingInMarks", "DejaVu Sans", false,
+                                "tho\xCC\x9B u\xCC\x9B a\xCC\x95 b"}),
     RowName());
 
 // What a window keeps: the caption, font or width it was laid out for
@@ -129,7 +135,13 @@ TEST(KeptLayout, FollowsTheCaptionTheFontAndTheWidth) {
         int width;
         int lines;
     };
+    // At exactly the width of the widest line that fitted, the lines stand;
+    // at exactly the width of the shortest that did not, it fits.
+    const int twoWords = AloneWidth(font, "mm mm");
+    const int threeWords = AloneWidth(font, "mm mm mm");
     const Step steps[] = {
+        {font, "mm mm mm", 3 * mm, 2},  {font, "mm mm mm", twoWords, 2}, {font, "mm mm mm", threeWords, 1},
+        {font, "mm mm mm", threeWords - 1, 2},
         {font, "mm mm mm", 3 * mm, 2},  {font, "mm mm mm", 10 * mm, 1}, {font, "mm mm mm", 2 * mm, 3},
         {font, "mm mm", 2 * mm, 2},     {font, "mm", 2 * mm, 1},        {bold, "mm", 2 * mm, 1},
         {font, "mm\rmm", 10 * mm, 2},   {font, "mm\rmm", 10 * mm, 2},

@@ -33,6 +33,7 @@ def test_a_french_number_is_written_in_the_form(text, origin, form, expected):
         pytest.param("45 67 89 01 / 45 67 89 02", "province", "too-long", "23 caractères", id="two-numbers"),
         pytest.param("45 67 89 01 bureau", "province", "not-a-number", "séparateurs", id="words-beside"),
         pytest.param("(néant)", "province", "no-number", "aucun chiffre", id="no-digit"),
+        pytest.param("(1) 91 59 72 43", "ile-de-france", "uncertain", "ancien 19", id="read-after-the-old-access"),
     ],
 )
 def test_any_other_value_raises_or_is_kept(text, origin, kind, why):

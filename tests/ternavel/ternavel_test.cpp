@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Typed, Conversions, testing::Values(
     ConversionRow{"ThePlusUnknownToTheBox", kTyped, "+33 1 45 67 89 01", kProv, TERNAVEL_FORM_DISPLAY,
                   TERNAVEL_NO_NEW_FORM, "33 1 45 67 89 01", true},
     ConversionRow{"ReadAsForeignAfterTheOldAccess", kTyped, "19 44 20 79 46 00 00", kIdf, TERNAVEL_FORM_E164,
-                  TERNAVEL_UNRECOGNISED, "+442079460000", true}), RowName{});
+                  TERNAVEL_UNCERTAIN, "+442079460000", true},
+    ConversionRow{"ReadAsNothingAfterTheOldAccess", kTyped, "(1) 91 59 72 43", kIdf, TERNAVEL_FORM_NATIONAL,
+                  TERNAVEL_UNCERTAIN, "", true}), RowName{});
 
 TEST(TypedText, TakesTheBytesOfItsFirstCharacters) {
     const std::string typed = "\u00e9\u20ac" + std::string(30, '5');  // 2 and 3 bytes

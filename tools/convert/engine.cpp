@@ -8,7 +8,8 @@ ternavel_origin Origin(std::uint8_t origin) { return static_cast<ternavel_origin
 Reason WhyLeft(ternavel_kind kind) {
     switch (kind) {
         case TERNAVEL_FOREIGN: return Reason::rsForeign;
-        case TERNAVEL_UNRECOGNISED: return Reason::rsUnrecognised;
+        case TERNAVEL_UNRECOGNISED:
+        case TERNAVEL_UNCERTAIN: return Reason::rsUnrecognised;
         case TERNAVEL_TOO_LONG: return Reason::rsTooLong;
         case TERNAVEL_NOT_A_NUMBER: return Reason::rsNotANumber;
         default: return Reason::rsNoNewForm;
