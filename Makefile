@@ -97,7 +97,7 @@ deb: $(DEB_STAMP)
 	    $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
 	    $(SUDO) apt-get build-dep -y -qq --no-install-recommends ./$$src; }; } && \
 	(cd $$src && dpkg-buildpackage -us -uc -j$${DEB_JOBS:-4}) && \
-	lintian -I --fail-on error,warning build/deb/ternavel_$${version}_*.changes
+	lintian -I --pedantic --fail-on error,warning build/deb/ternavel_$${version}_*.changes
 	@echo "package in build/deb:" && ls build/deb/*.deb
 
 clean:

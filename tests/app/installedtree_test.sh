@@ -78,7 +78,8 @@ for page in "$prefix"/share/man/man1/*.1; do
         fail "$(basename "$page") does not name version $version"
 done
 
-first=$("$prefix/bin/ternavel-convert" --version 2>&1 | head -n 1) || true
+# A fresh prefix is on no library search path of the system's.
+first=$(LD_LIBRARY_PATH=$prefix/$libdir "$prefix/bin/ternavel-convert" --version 2>&1 | head -n 1) || true
 case $first in
     *"$version"* | *"$shown"*) ;;
     *) fail "ternavel-convert --version says '$first'" ;;
