@@ -29,22 +29,23 @@ void Judge(ternavel_kind kind, Decision& decision) {
     decision.why = WhyLeft(kind);
 }
 
-}  // namespace
-
-Decision DecideNumber(std::string_view typed, const Conversion& conversion) {
+// The library writes its result in the decision's own place.
+Decision Decide(decltype(&ternavel_convert) convert, std::string_view text, const Conversion& conversion) {
     Decision decision;
     ternavel_result* result = decision.text.Result();
-    ternavel_convert_typed(typed.data(), typed.size(), Origin(conversion.origin), conversion.form, result);
+    convert(text.data(), text.size(), Origin(conversion.origin), conversion.form, result);
     Judge(static_cast<ternavel_kind>(result->kind), decision);
     return decision;
 }
 
+}  // namespace
+
+Decision DecideNumber(std::string_view typed, const Conversion& conversion) {
+    return Decide(ternavel_convert_typed, typed, conversion);
+}
+
 Decision DecideStoredNumber(std::string_view value, const Conversion& conversion) {
-    Decision decision;
-    ternavel_result* result = decision.text.Result();
-    ternavel_convert(value.data(), value.size(), Origin(conversion.origin), conversion.form, result);
-    Judge(static_cast<ternavel_kind>(result->kind), decision);
-    return decision;
+    return Decide(ternavel_convert, value, conversion);
 }
 
 Decision DecideByShape(const StoredShape& shape) {
