@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds a small program against the installed library as its users do,
 # through pkg-config in C and through CMake in C++, and runs both; where the
-# Python package is installed, imports it as a Python user does.
+# build installs the Python package, imports it as a Python user does.
 # Usage: consumer_test.sh SOURCE_DIR [BUILD_DIR]
 # With BUILD_DIR, that build is installed into a fresh prefix first; without,
 # the library installed on the system is used.
@@ -31,7 +31,7 @@ cmake --build "$work/cmake" > "$work/build.log" 2>&1 || { cat "$work/build.log";
 cxx_says=$("$work/cmake/convert") || fail "the C++ program failed"
 [ "$cxx_says" = "01 45 67 89 01 1" ] || fail "the C++ program says '$cxx_says'"
 
-if [ -z "$build" ] || [ -n "${PYTHONPATH:-}" ]; then
+if [ -n "${PYTHONPATH:-}" ]; then
     py_says=$($python -c 'import ternavel; print(ternavel.convert("16 1 45 67 89 01"))') ||
         fail "python3 cannot import ternavel"
     [ "${py_says:-}" = "01 45 67 89 01" ] || fail "the Python module says '${py_says:-}'"
