@@ -51,7 +51,7 @@ ternavel_status Write(Verdict verdict, std::string_view text, std::string_view t
     result->length = static_cast<std::uint8_t>(text.size());
     result->reserved = 0;
     result->taken = static_cast<std::uint32_t>(taken.size());
-    std::memcpy(result->text, text.data(), text.size());
+    if (!text.empty()) std::memcpy(result->text, text.data(), text.size());
     result->text[text.size()] = '\0';
     return TERNAVEL_OK;
 }

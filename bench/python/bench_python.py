@@ -35,11 +35,14 @@ def old_numbers(count, seed=1996):
 
 
 def median_seconds(work, runs=RUNS):
+    """The median time of work(), whose result is kept, as a user keeps a
+    converted column, until the clock has stopped."""
     times = []
     for _ in range(runs):
         start = time.perf_counter()
-        work()
+        result = work()
         times.append(time.perf_counter() - start)
+        del result
     return statistics.median(times)
 
 
@@ -49,8 +52,7 @@ def phonenumbers_ns(today):
     national = phonenumbers.PhoneNumberFormat.NATIONAL
 
     def work():
-        for number in sample:
-            phonenumbers.format_number(phonenumbers.parse(number, "FR"), national)
+        return [phonenumbers.format_number(phonenumbers.parse(number, "FR"), national) for number in sample]
 
     return median_seconds(work, 3) / len(sample) * 1e9
 
