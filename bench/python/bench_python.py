@@ -1,6 +1,7 @@
 """The Python package as a data user meets it: a million old numbers, against
 phonenumbers, against the C interface, and the Dask recipe on a local cluster
 beside one process. Prints figures; fails on none."""
+import importlib.util
 import os
 import pathlib
 import random
@@ -12,6 +13,7 @@ import time
 
 import pandas
 import phonenumbers
+from distributed import Client, LocalCluster
 
 import ternavel
 
@@ -57,9 +59,17 @@ def phonenumbers_ns(today):
     return median_seconds(work, 3) / len(sample) * 1e9
 
 
+def recipe():
+    spec = importlib.util.spec_from_file_location("dask_convert", RECIPE)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
 def dask_figures(numbers):
-    """MB/s of the recipe on a local cluster of two processes, start included,
-    and of one process converting the same files with convert_many."""
+    """MB/s of the recipe on a local cluster of two processes, its start
+    included, then on the cluster already running; and of one process
+    converting the same files with convert_many."""
     with tempfile.TemporaryDirectory() as work:
         source = pathlib.Path(work) / "in"
         source.mkdir()
@@ -68,6 +78,10 @@ def dask_figures(numbers):
         size = sum(path.stat().st_size for path in source.iterdir())
         command = [sys.executable, str(RECIPE), str(source), str(pathlib.Path(work) / "out"), "--workers", "2"]
         cluster = median_seconds(lambda: subprocess.run(command, check=True, capture_output=True), 3)
+        convert_lines = recipe().convert_lines
+        with LocalCluster(n_workers=2, processes=True, threads_per_worker=1) as local, Client(local):
+            target = str(pathlib.Path(work) / "warm")
+            running = median_seconds(lambda: convert_lines(str(source), target, "province", "national"), 3)
 
         def one_process():
             for path in sorted(source.iterdir()):
@@ -75,7 +89,7 @@ def dask_figures(numbers):
                 (pathlib.Path(work) / path.name).write_text("\n".join(ternavel.convert_many(lines)) + "\n")
 
         single = median_seconds(one_process, 3)
-    return size / cluster / 1e6, size / single / 1e6
+    return size / cluster / 1e6, size / running / 1e6, size / single / 1e6
 
 
 def main():
@@ -89,7 +103,7 @@ def main():
         listed.write("\n".join(numbers) + "\n")
         listed.flush()
         capi_ns = float(subprocess.run([PROBE, listed.name], check=True, capture_output=True, text=True).stdout)
-    cluster, single = dask_figures(numbers)
+    cluster, running, single = dask_figures(numbers)
 
     print(f"convert_many on {COUNT} old numbers: {ternavel_ns:.0f} ns a number; phonenumbers.parse and "
           f"format_number on {PEER_COUNT} of them as today's numbers: {peer_ns:.0f} ns a number")
@@ -98,7 +112,8 @@ def main():
     print(f"convert_series on a pandas Series of {COUNT}: {series_ns:.0f} ns a number; "
           f"the C interface on the same numbers: {capi_ns:.0f} ns a number")
     print(f"python series time over C++: {series_ns / capi_ns:.2f}")
-    print(f"dask local cluster MB/s: {cluster:.1f} (2 worker processes, start included); single process MB/s: {single:.1f}")
+    print(f"dask local cluster MB/s: {cluster:.1f} (2 worker processes, their start included; {running:.1f} once "
+          f"started); single process MB/s: {single:.1f}")
 
 
 if __name__ == "__main__":
