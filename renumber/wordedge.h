@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace convert {
+namespace renumber {
 
 // Whether a number may begin at text[at], or end at text[end], as a word of
 // its own: not glued to a letter (accented ones too, in UTF-8 or in
@@ -12,4 +12,4 @@ namespace convert {
 bool StartsWord(std::string_view text, std::size_t at, bool openStart);
 bool EndsWord(std::string_view text, std::size_t end, bool openEnd);
 
-}  // namespace convert
+}  // namespace renumber

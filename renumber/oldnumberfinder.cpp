@@ -10,7 +10,7 @@
 #include "oldprefix.h"
 #include "wordedge.h"
 
-namespace convert {
+namespace renumber {
 namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
@@ -138,4 +138,4 @@ bool OldNumberFinder::InAddress(std::size_t at) {
     return tokenIsAddress_;
 }
 
-}  // namespace convert
+}  // namespace renumber

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace convert {
+namespace renumber {
 
 struct Found {
     std::size_t begin;
@@ -42,4 +42,4 @@ private:
     bool tokenIsAddress_ = false;
 };
 
-}  // namespace convert
+}  // namespace renumber

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace convert {
+namespace renumber {
 
 // Where the pairs of a number may begin after a dialling prefix of the old
 // plan written at text[at]: 16 for the province and 16 1 for Paris from
@@ -23,4 +23,4 @@ PrefixEnds ReadOldPrefixes(std::string_view text, std::size_t at);
 // just before text[at]: pairs there belong to a prefix that was not taken.
 bool FollowsBracketedCodes(std::string_view text, std::size_t at);
 
-}  // namespace convert
+}  // namespace renumber

@@ -2,7 +2,7 @@
 
 #include "asciicase.h"
 
-namespace convert {
+namespace renumber {
 namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
@@ -78,4 +78,4 @@ std::size_t LinkTextEnd(std::string_view text, std::size_t from) {
     return TelLink::kBeyond;
 }
 
-}  // namespace convert
+}  // namespace renumber

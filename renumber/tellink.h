@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace convert {
+namespace renumber {
 
 // A link of a web page that dials: <a href="tel:..."> its text </a>, as it
 // lies in a piece of text. Places run from the "tel:" of the href on; the
@@ -28,4 +28,4 @@ bool EndsInLinkTag(std::string_view text);
 // "</a", or TelLink::kBeyond.
 std::size_t LinkTextEnd(std::string_view text, std::size_t from);
 
-}  // namespace convert
+}  // namespace renumber

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace convert {
+namespace renumber {
 namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
@@ -121,4 +121,4 @@ bool FollowsBracketedCodes(std::string_view text, std::size_t at) {
     return ReadBracket(text, start + open, reading) == at;
 }
 
-}  // namespace convert
+}  // namespace renumber

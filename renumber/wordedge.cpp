@@ -1,8 +1,8 @@
 #include "wordedge.h"
 
-#include "renumber/cp1252.h"
+#include "cp1252.h"
 
-namespace convert {
+namespace renumber {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -31,8 +31,8 @@ bool IsLetter(char32_t c) {
 // A byte that is no UTF-8 is read as Windows-1252, where letters lie above 0xC0 too.
 char32_t Decoded(std::string_view text, std::size_t lead, std::size_t& end) {
     end = lead;
-    const char32_t c = renumber::DecodeUtf8(text, end);
-    return c == kReplacement && end == lead + 1 ? renumber::FromCp1252(text[lead]) : c;
+    const char32_t c = DecodeUtf8(text, end);
+    return c == kReplacement && end == lead + 1 ? FromCp1252(text[lead]) : c;
 }
 
 bool LetterBefore(std::string_view text, std::size_t at) {
@@ -41,7 +41,7 @@ bool LetterBefore(std::string_view text, std::size_t at) {
     while (lead > 0 && at - lead < 4 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
     std::size_t end = 0;
     const char32_t c = Decoded(text, lead, end);
-    return IsLetter(end == at ? c : renumber::FromCp1252(text[at - 1]));
+    return IsLetter(end == at ? c : FromCp1252(text[at - 1]));
 }
 
 bool LetterAt(std::string_view text, std::size_t at) {
@@ -73,4 +73,4 @@ bool EndsWord(std::string_view text, std::size_t end, bool openEnd) {
     return !IsDigit(text[end + 1]) && (after != '-' || !LetterAt(text, end + 1));
 }
 
-}  // namespace convert
+}  // namespace renumber
