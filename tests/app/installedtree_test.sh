@@ -21,7 +21,8 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 expected+=(bin/ternavel-convert share/man/man1/ternavel-convert.1
            share/man/fr/man1/ternavel.1 share/man/fr/man1/ternavel-convert.1)
-expected+=(libexec/ternavel-search share/man/man1/ternavel-search.1 share/dbus-1/services/$id.SearchProvider.service
+expected+=(libexec/ternavel-search share/man/man1/ternavel-search.1 share/man/fr/man1/ternavel-search.1
+           share/dbus-1/services/$id.SearchProvider.service
            share/gnome-shell/search-providers/$id.search-provider.ini share/krunner/dbusplugins/$id.desktop)
 # The library's version is the program's first three numbers.
 lib_version=${version%.*}
