@@ -2,23 +2,35 @@
 # install the missing packages, configure, build. A second run does nothing more.
 
 PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-dev \
-            qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev \
+            qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev libxcb-xinerama0-dev libwayland-dev wayland-protocols \
             libgtest-dev libgmock-dev libbenchmark-dev libphonenumber-dev libprotobuf-dev python3-phonenumbers \
+            pybind11-dev python3-dev python3-pytest python3-numpy python3-pandas python3-dask python3-distributed \
+            abi-dumper abi-compliance-checker \
             xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox dbus at-spi2-core xclip \
             desktop-file-utils appstream groff-base strace locales-all libc-l10n \
-            qt6-wayland weston xwayland xcompmgr \
+            qt6-wayland weston xwayland xcompmgr xserver-xephyr \
+            kwin-wayland plasma-wayland-protocols mutter pipewire wireplumber \
+            gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
             libglib2.0-bin wl-clipboard gnome-shell \
             fonts-liberation2 fonts-dejavu-core \
             qt6-translations-l10n qt6ct adwaita-qt6 python3-pyatspi
 
-# Only `make deb` needs these: it builds the Debian package and checks it.
-DEB_PACKAGES := debhelper lintian dpkg-dev
+# Only the targets that work in fresh Debian systems need these (`make deb`,
+# `make autopkgtest`, `make fresh-test`): what those systems need comes from
+# Debian's mirror, the build dependencies from debian/control.
+CHROOT_PACKAGES := debootstrap debian-archive-keyring dpkg-dev iproute2 git
+
+# The Debian release those targets work for: this machine's unless named.
+RELEASE ?= $(shell . /etc/os-release && echo $$VERSION_CODENAME)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+comma := ,
+# Root, keeping the settings that the fresh systems' scripts read.
+AS_ROOT := $(if $(SUDO),sudo --preserve-env=CMAKE_BUILD_PARALLEL_LEVEL$(comma)DEB_JOBS$(comma)TERNAVEL_CHROOT_CACHE)
 STAMP := build/.packages
-DEB_STAMP := build/.deb-packages
+CHROOT_STAMP := build/.chroot-packages
 
-.PHONY: setup run test bench asan fuzz screenshots deb clean
+.PHONY: setup run test bench asan fuzz screenshots deb autopkgtest fresh-test clean
 
 setup: build/dev/build.ninja
 	cmake --build --preset dev
@@ -38,8 +50,8 @@ $(STAMP): Makefile
 	$(call install-missing,$(PACKAGES))
 	@mkdir -p build && touch $@
 
-$(DEB_STAMP): Makefile
-	$(call install-missing,$(DEB_PACKAGES))
+$(CHROOT_STAMP): Makefile
+	$(call install-missing,$(CHROOT_PACKAGES))
 	@mkdir -p build && touch $@
 
 build/dev/build.ninja: $(STAMP)
@@ -85,18 +97,19 @@ bench: build/release/build.ninja
 screenshots: setup
 	./tools/screenshots.sh
 
-# The package is built from the last commit, unpacked afresh in build/deb, with
-# the build dependencies that debian/control names; lintian then passes it.
-deb: $(DEB_STAMP)
-	rm -rf build/deb
-	@version=$$(dpkg-parsechangelog -S Version) && src=build/deb/ternavel-$$version && \
-	mkdir -p $$src && git archive HEAD | tar -x -C $$src && \
-	{ (cd $$src && dpkg-checkbuilddeps) 2>/dev/null || { echo "Installing the build dependencies"; \
-	    $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
-	    $(SUDO) apt-get build-dep -y -qq --no-install-recommends ./$$src; }; } && \
-	(cd $$src && dpkg-buildpackage -us -uc -j$${DEB_JOBS:-4}) && \
-	lintian -I --fail-on error,warning build/deb/ternavel_$${version}_*.changes
-	@echo "package in build/deb:" && ls build/deb/*.deb
+# The package of the last commit, built for RELEASE in a fresh build system
+# that holds only its build dependencies, and passed by that release's
+# lintian; then its installed-program tests, on a fresh minimal system.
+deb: $(CHROOT_STAMP)
+	$(AS_ROOT) tools/debian-package.sh $(RELEASE) build/deb/$(RELEASE)
+	@echo "package in build/deb/$(RELEASE):" && ls build/deb/$(RELEASE)/*.deb
+
+autopkgtest: $(CHROOT_STAMP)
+	$(AS_ROOT) tools/debian-autopkgtest.sh $(RELEASE) build/deb/$(RELEASE)
+
+# The README's test command on a fresh minimal RELEASE, from a clean clone.
+fresh-test: $(CHROOT_STAMP)
+	$(AS_ROOT) tools/fresh-machine-test.sh $(RELEASE)
 
 clean:
 	rm -rf build

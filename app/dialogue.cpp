@@ -1,14 +1,12 @@
 #include "dialogue.h"
 
 #include "about.h"
-#include "ansitext.h"
 #include "filechooser.h"
 #include "filedrop.h"
 #include "filepreviewing.h"
 #include "numbercopy.h"
+#include "numbertext.h"
 #include "resultannouncement.h"
-#include "renumber/origin.h"
-#include "renumber/pipeline.h"
 
 TPrincipale* Principale = nullptr;
 std::uint8_t Origin = 0;
@@ -21,9 +19,7 @@ TPrincipale::TPrincipale(QObject* owner) : TForm(owner) {
 }
 
 void TPrincipale::ConversionClick(QObject*) {
-    const std::string typed = AnsiFromQString(Ancien->text());
-    const renumber::ShortText shown = renumber::ConvertForDisplay(typed, Origin);
-    Nouveau->SetText(QStringFromAnsi(shown.View()));
+    Nouveau->SetText(ConvertedText(Ancien->text(), Origin, TERNAVEL_FORM_DISPLAY));
     Nouveau->repaint();
 }
 
@@ -33,8 +29,8 @@ void TPrincipale::OrigineGroupClick(QObject* Sender) {
 }
 
 void TPrincipale::FormCreate(QObject*) {
-    Origin = renumber::kProvince;
-    OrigineGroup->SetItemIndex(renumber::kProvince);
+    Origin = TERNAVEL_PROVINCE;
+    OrigineGroup->SetItemIndex(TERNAVEL_PROVINCE);
 }
 
 void TPrincipale::AproposClick(QObject*) {

@@ -6,22 +6,19 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "ansitext.h"
 #include "dialogue.h"
-#include "renumber/numberform.h"
-#include "renumber/pipeline.h"
+#include "numbertext.h"
 
 namespace {
 
 QString ShownNumber(const TPrincipale& form) {
-    static const QString message = QStringFromAnsi(renumber::kUnrecognisedMessage);
+    static const QString message = QString::fromUtf8(ternavel_unrecognised_message());
     const QString shown = form.Nouveau->text();
     return shown == message ? QString() : shown;
 }
 
 QString InternationalNumber(const TPrincipale& form) {
-    const std::string typed = AnsiFromQString(form.Ancien->text());
-    return QStringFromAnsi(renumber::ConvertToForm(typed, Origin, renumber::NumberForm::nfInternational).View());
+    return ConvertedText(form.Ancien->text(), Origin, TERNAVEL_FORM_INTERNATIONAL);
 }
 
 using TNumber = QString (*)(const TPrincipale&);

@@ -1,5 +1,5 @@
 #pragma once
-// The program's one option, --number=TEXT (or --number TEXT): a text typed
+// The option --number=TEXT (or --number TEXT): a text typed
 // into Ancien as the window opens, as the desktop's search hands a number
 // over to the window.
 #include <QString>

@@ -49,7 +49,7 @@ convert::ModeSettings Settings(const TPreviewRequest& request, const convert::Fi
                                convert::InputMode mode, std::size_t column) {
     convert::ModeSettings settings;
     settings.mode = mode;
-    settings.form = renumber::NumberForm::nfNational;
+    settings.form = TERNAVEL_FORM_NATIONAL;
     settings.origin = request.origin;
     settings.delimiter = kind.delimiter;
     settings.column = column < kind.columns.size() ? convert::ColumnSetting(kind, column) : "1";

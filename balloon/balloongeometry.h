@@ -29,3 +29,13 @@ TBalloonLayout CalcBalloonLayout(int width, int height, TShadowDepth depth, Ball
 // so scaled.
 TRegion CreateBalloonRegion(Rect body, TBalloonPoints points, int offset, BalloonTypes::TBalloonShape shape,
                             qreal scale = 1);
+
+// The shadow beside balloon, the region CreateBalloonRegion made of body and
+// points at scale: at one device pixel to the logical pixel, that region
+// moved by depth. Beside the pointer's slanted sides the moved shape reaches
+// less than a logical pixel beyond the balloon; above one device pixel its
+// checker would dot the outline there with what lies beneath between, so
+// there the shadow is the moved region less the balloon, without the runs
+// on the pointer's rows, at most a logical pixel wide, that meet it.
+TRegion CreateShadowRegion(const TRegion& balloon, Rect body, TBalloonPoints points, int depth,
+                           BalloonTypes::TBalloonShape shape, qreal scale = 1);

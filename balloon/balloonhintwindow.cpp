@@ -30,11 +30,15 @@ void TBalloonHintWindow::ActivateHint(const QRect& rect, const QString& text) {
     CalcBalloonSize();
     const TDesktop& desktop = Desktop();
     const Point cursor = PointedAt();
-    const std::optional<Rect> screen =
-        desktop.PlacesPopups() ? std::nullopt : std::optional<Rect>(desktop.ScreenRectAt(cursor));
-    const TBalloonPlacement placed = PlaceBalloon(width(), height(), cursor, settings->Position, screen);
+    QWidget* owner = desktop.WindowAt(cursor);
+    // A balloon the compositor places has its tip meet the cursor on every side.
+    const int tipDepth = desktop.PlacesPopups() ? settings->ShadowDepth : 0;
+    const Rect asked = PlaceBalloon(width(), height(), cursor, settings->Position, std::nullopt, tipDepth).rect;
+    const TBalloonPlacement placed = PlaceBalloon(width(), height(), cursor, settings->Position,
+                                                  desktop.PopupBounds(owner, cursor, asked), tipDepth);
+    // The corner is known before the window first shows.
     FCorner = placed.corner;
-    PrepareShowing(placed.rect.left, placed.rect.top, desktop.WindowAt(cursor));
+    PrepareShowing(placed.rect.left, placed.rect.top, owner);
     move(placed.rect.left, placed.rect.top);
     show();
     raise();

@@ -14,10 +14,10 @@ public:
     // cancels the hint. Font and colours come from Style, fill and text as a
     // pair: a fixed one beside a system colour, which do not read together (a
     // dark palette's text on a pale fill), gives both to the palette's
-    // tool-tip colours. The balloon lies on
-    // the side Position names, flipped to stay on the screen under the
-    // cursor, except where the window system places popups itself; it is
-    // shown over the window under the cursor. boUseRegions clips the window
+    // tool-tip colours. The balloon lies on the side Position names, flipped
+    // to stay within what the desktop says a popup must keep within (the
+    // screen under the cursor on X11, what the compositor tells on Wayland);
+    // it is shown over the window under the cursor. boUseRegions clips the window
     // to the balloon and its shadow, covering every device pixel of them; the
     // other modes unclip it and install the dismissal hook.
     void ActivateHint(const QRect& rect, const QString& text) override;

@@ -43,7 +43,7 @@ TBalloonCanvas::TKept::TKept(const TCanvasKey& key, const TBalloonLayout& layout
       frame(FrameRegion(balloon, DeviceLineWidth(key.format.scale), DeviceLineWidth(key.format.scale))),
       text(image) {
     if (key.depth <= 0) return;
-    shadow = CreateBalloonRegion(layout.BodyRect, layout.Points, key.depth, key.shape, key.format.scale);
+    shadow = CreateShadowRegion(balloon, layout.BodyRect, layout.Points, key.depth, key.shape, key.format.scale);
     shaded = CombineRgn(balloon, shadow, RGN_OR);
 }
 

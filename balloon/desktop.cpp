@@ -4,8 +4,12 @@
 #include <QCursor>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
+#include "placement.h"
 #include "platform/hintwindow.h"
+#include "platform/popupprobe.h"
+#include "platform/screenheads.h"
 
 namespace {
 
@@ -14,10 +18,10 @@ public:
     Point CursorPos() const override { return PointFromQPoint(QCursor::pos()); }
 
     Rect ScreenRectAt(Point p) const override {
-        const QScreen* screen = QGuiApplication::screenAt(QPoint(p.x, p.y));
-        if (!screen) screen = QGuiApplication::primaryScreen();
-        if (!screen) return {};
-        return RectFromQRect(screen->geometry());
+        const std::vector<Rect> heads = ScreenHeads();
+        for (const Rect& head : heads)
+            if (p.x >= head.left && p.x < head.right && p.y >= head.top && p.y < head.bottom) return head;
+        return heads.empty() ? Rect{} : heads.front();
     }
 
     QWidget* WindowAt(Point p) const override {
@@ -27,6 +31,21 @@ public:
 
     bool PlacesPopups() const override {
         return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    }
+
+    std::optional<Rect> PopupBounds(QWidget* owner, Point p, Rect asked) const override {
+        if (!PlacesPopups()) return ScreenRectAt(p);
+        QWindow* parent = owner ? owner->window()->windowHandle() : nullptr;
+        if (!parent) return std::nullopt;
+        const QPoint origin = parent->geometry().topLeft();
+        const auto probe = ProbePopup(*parent, QPoint(p.x, p.y) - origin, QSize(asked.Width(), asked.Height()),
+                                      asked.left >= p.x, asked.top >= p.y);
+        if (!probe) return std::nullopt;
+        if (probe->keptOnScreen)
+            return BoundsFromGrant(RectFromQRect(probe->asked.translated(origin)),
+                                   RectFromQRect(probe->granted.translated(origin)));
+        const QSize screen = parent->screen()->size();
+        return CentredBounds(RectFromQRect(parent->frameGeometry()), screen.width(), screen.height());
     }
 
     bool ButtonDown(TMouseButton button) const override {

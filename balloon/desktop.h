@@ -1,8 +1,10 @@
 #pragma once
 // What the balloon asks of the desktop: the cursor, the screen under a point,
-// the window there, whether the window system places popups itself, and the
-// mouse buttons. Qt answers unless a test has substituted its own.
+// the window there, whether the window system places popups itself and what
+// a popup must keep within, and the mouse buttons.
+// Qt answers unless a test has substituted its own.
 #include <cstdint>
+#include <optional>
 
 #include "platform/rect.h"
 
@@ -26,6 +28,15 @@ public:
     // sliding them (Wayland). Positions are then good only relative to a
     // window of the program.
     virtual bool PlacesPopups() const = 0;
+    // What a popup over owner (the program's window under p, or null), asked
+    // for at asked beside the cursor's pixel p, must keep within for the
+    // window system to leave it there, as far as the program can know it;
+    // none when it knows nothing of it. Where the program places its windows
+    // (X11), the screen under p. Where the window system places popups, the
+    // compositor is asked where it would put such a popup (BoundsFromGrant);
+    // of one that leaves popups wherever they are asked for, owner's screen
+    // centred on owner is taken.
+    virtual std::optional<Rect> PopupBounds(QWidget* owner, Point p, Rect asked) const = 0;
     virtual bool ButtonDown(TMouseButton button) const = 0;
 };
 

@@ -2,9 +2,6 @@
 
 #include <xcb/xcb.h>
 
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformtheme.h>
-
 #include <QGuiApplication>
 #include <QColor>
 #include <QRegion>
@@ -17,6 +14,7 @@
 #include "platform/exitprocs.h"
 #include "platform/font.h"
 #include "platform/scaling.h"
+#include "platform/qtprivate.h"
 
 TRegQueryValueExProc RegQueryValueExProc = nullptr;
 TSetWindowRgnProc SetWindowRgnProc = nullptr;
@@ -28,12 +26,9 @@ namespace {
 constexpr std::int16_t kDefaultHintFontSize = 8;
 constexpr char kShapeExtension[] = "SHAPE";
 
-const QPlatformTheme* PlatformTheme() { return QGuiApplicationPrivate::platformTheme(); }
-
 // The status font is kept as the system kept it: a height in points, negated.
 bool ReadStatusFont(TLogFont& statusFont) {
-    const QPlatformTheme* theme = PlatformTheme();
-    const QFont* font = theme ? theme->font(QPlatformTheme::TipLabelFont) : nullptr;
+    const std::optional<QFont> font = ThemeTipFont();
     if (!font) return false;
     statusFont = TLogFont{};
     // A font set in pixels has no point size: take the points it shows at.
@@ -77,7 +72,8 @@ void DoneSysHint() {
 }  // namespace
 
 void LookUpCapabilities() {
-    RegQueryValueExProc = PlatformTheme() ? &ReadStatusFont : nullptr;
+    // Every application has a platform theme to ask.
+    RegQueryValueExProc = qGuiApp ? &ReadStatusFont : nullptr;
     SetWindowRgnProc = XServerShapesWindows() ? &SetWindowShape : nullptr;
     DesktopCompositesProc = &WindowSystemComposites;
 }

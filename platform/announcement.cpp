@@ -9,9 +9,8 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/private/qspiaccessiblebridge_p.h>
-#include <qpa/qplatformintegration.h>
+
+#include "qtprivate.h"
 
 namespace {
 
@@ -39,13 +38,10 @@ void SendAnnouncement(const QDBusConnection& bus, QAccessibleInterface* accessib
 
 void AnnouncePolitely(QObject* source, const QString& text) {
     if (!QAccessible::isActive()) return;
-    const QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
-    // Another platform's accessibility is no bridge to the bus.
-    auto* bridge = integration ? dynamic_cast<QSpiAccessibleBridge*>(integration->accessibility()) : nullptr;
+    const std::optional<QDBusConnection> bus = AccessibilityBridgeBus();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(source);
-    if (!bridge || !accessible) return;
-    const QDBusConnection bus = bridge->dBusConnection();
-    if (bus.isConnected()) SendAnnouncement(bus, accessible, text);
+    if (!bus || !accessible) return;
+    if (bus->isConnected()) SendAnnouncement(*bus, accessible, text);
 }
 
 #else

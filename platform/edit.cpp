@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QtWidgets/private/qlineedit_p.h>
+#include <cstdlib>
 
 #include "contrast.h"
 
@@ -34,9 +34,17 @@ bool IsCopyKey(const QKeyEvent& key) {
 
 void TEdit::SetText(const QString& text) {
     setText(text);
-    if (!FitsAsLaidOut(text)) CondenseToFit(text);
-    // Qt leaves the cursor at the end, which scrolls a long text's start away.
+    const int laidOutWidth = EndToStart();
+    if (!FitsAsLaidOut(text, laidOutWidth)) CondenseToFit(text);
+}
+
+// Qt leaves the cursor at the end, which scrolls a long text's start away;
+// on its way to the start it crosses the width the box laid the text out at,
+// read from the box's layout rather than shaped again.
+int TEdit::EndToStart() {
+    const int end = cursorRect().x();
     setCursorPosition(0);
+    return std::abs(end - cursorRect().x());
 }
 
 // Step by step, since a face may have condensed variants of its own whose
@@ -51,14 +59,12 @@ void TEdit::CondenseToFit(const QString& text) {
     if (shown.stretch() != font().stretch()) setFont(shown);
 }
 
-// The box has just shaped the text to lay it out; when it laid out the text
-// itself (it shows control characters as spaces) in the designed font, with a
-// pixel to spare for the rounding, measuring it again could only agree, and
-// shaping is most of a keystroke's cost.
-bool TEdit::FitsAsLaidOut(const QString& text) const {
+// When the box laid out the text itself (it shows control characters as
+// spaces) in the designed font, with a pixel to spare for the rounding,
+// measuring it again could only agree, and shaping is most of a keystroke's cost.
+bool TEdit::FitsAsLaidOut(const QString& text, int laidOutWidth) const {
     if (font().stretch() != QFont::AnyStretch || displayText() != text) return false;
-    const auto* box = static_cast<const QLineEditPrivate*>(d_ptr.data());
-    return box->control->naturalTextWidth() + 1 <= TextRoom();
+    return laidOutWidth + 1 <= TextRoom();
 }
 
 QRect TEdit::TextArea() const {

@@ -37,7 +37,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    bool FitsAsLaidOut(const QString& text) const;
+    int EndToStart();
+    bool FitsAsLaidOut(const QString& text, int laidOutWidth) const;
     void CondenseToFit(const QString& text);
     int TextRoom() const;
     QRect TextArea() const;

@@ -6,10 +6,10 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 #include <thread>
-#include <qpa/qplatformnativeinterface.h>
 #include <xcb/xcb.h>
 
 #include "xcbreply.h"
@@ -61,11 +61,20 @@ bool OffersFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_ato
     return false;
 }
 
-// The root window of the screen the window shows on, without making the
-// window's own native window.
-xcb_window_t RootOf(QWidget& window) {
-    void* root = QGuiApplication::platformNativeInterface()->nativeResourceForScreen("rootwindow", window.screen());
-    return static_cast<xcb_window_t>(reinterpret_cast<quintptr>(root));
+// The root window of the X screen the display names, which holds the windows
+// of the primary screen and its siblings; a window on another X screen gets
+// none, and so no frame. Found without making the window's own native window.
+xcb_window_t RootOf(xcb_connection_t* connection, const QWidget& window) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary || !primary->virtualSiblings().contains(window.screen())) return 0;
+    char* host = nullptr;
+    int display = 0;
+    int number = 0;
+    if (!xcb_parse_display(nullptr, &host, &display, &number)) return 0;
+    std::free(host);
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (; screens.rem && number > 0; --number) xcb_screen_next(&screens);
+    return screens.rem ? screens.data->root : 0;
 }
 
 }  // namespace
@@ -75,7 +84,7 @@ QMargins FrameExtents(QWidget& window) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) return {};
     xcb_connection_t* connection = x11->connection();
-    const xcb_window_t root = RootOf(window);
+    const xcb_window_t root = RootOf(connection, window);
     if (!root) return {};
     const auto [check, supported, request, extents] = Atoms<4>(
         connection, {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});

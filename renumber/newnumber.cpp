@@ -25,21 +25,23 @@ bool PlusBeforeDigits(std::string_view text) {
     return false;
 }
 
-NewNumber Renumbered(const NumberText& renumbered) {
+// What the engine made of digits: changed, they were of the old plan.
+NewNumber Renumbered(const NumberText& digits, const NumberText& renumbered) {
     if (renumbered.StartsWith("99")) return {NumberKind::nkUnrecognised, {}};
-    if (IsNational(renumbered)) return {NumberKind::nkNational, renumbered};
+    if (IsNational(renumbered)) return {NumberKind::nkNational, renumbered, false, !(renumbered == digits)};
     return {};
 }
 
 NewNumber AfterOldAccess(NewNumber number) {
     number.oldAccess = true;
+    number.renumbered = true;
     return number;
 }
 
 // The digits after a country code 33: eight of the old plan, nine of the
 // new, or the new ten with their 0, as "+33 (0)1 ..." writes it.
 NewNumber ReadFrench(const NumberText& rest, std::uint8_t origin) {
-    if (rest.Length() == 8) return Renumbered(RenumberNumber(rest, origin));
+    if (rest.Length() == 8) return Renumbered({}, RenumberNumber(rest, origin));
     if (rest.Length() == 9 && rest[0] != '0') return {NumberKind::nkNational, NumberText("0") + rest};
     if (IsNational(rest)) return {NumberKind::nkNational, rest};
     return {};
@@ -73,7 +75,7 @@ NewNumber ReadNewNumber(std::string_view typed, std::uint8_t origin) {
     // 19 33 comes here too: the engine gives 00 33.
     const NumberText renumbered = RenumberNumber(digits, origin);
     if (renumbered.StartsWith("00")) return AfterOldAccess(ReadInternational(renumbered.From(3), origin));
-    return Renumbered(renumbered);
+    return Renumbered(digits, renumbered);
 }
 
 }  // namespace renumber

@@ -19,6 +19,9 @@ struct NewNumber {
     // Read after the old international access 19, which an old number read
     // amiss gives too: "(1) 91 59 72 43" dials 19 1 59 72 43.
     bool oldAccess = false;
+    // Its digits were renumbered from the old plan, rather than already of
+    // today's: the old access counts as such.
+    bool renumbered = false;
 };
 
 // What the typed text (Windows-1252 bytes, of which the first 23 count)

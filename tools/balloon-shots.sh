@@ -9,7 +9,8 @@
 #                                 output scale 1 and 2
 #   balloon-xwayland.png          the X11 client under weston's XWayland
 #   balloon-wayland-edge.png      weston, the balloon at the screen's right
-#                                 and bottom edges: neither flipped nor slid
+#                                 and bottom edges, turned to stay whole
+# A picture whose balloon did not appear is named, and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$PWD/${TERNAVEL:-build/dev/app/ternavel}
@@ -73,7 +74,12 @@ inside_x() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool type --delay 20 "45 67 89 01 23"
     rest_over_ancien
-    until xdotool search --onlyvisible --name "^Entrez l'ancien" >/dev/null 2>&1; do sleep 0.1; done
+    local tries=100
+    until xdotool search --onlyvisible --name "^Entrez l'ancien" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || { echo "$name: no balloon appeared" >&2; return 1; }
+        sleep 0.1
+    done
     sleep 0.3
     import -window root "$out/$name-screen.png"
 }
@@ -88,13 +94,16 @@ inside_wayland() {
     local ini=$runtime/weston.ini log=$runtime/weston.log
     [ "$client" = wayland ] || shell=desktop-shell.so xwayland=--xwayland
     printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xffa0a0a0\npanel-position=none\n[input-method]\npath=\n' > "$ini"
+    # The server's column beyond weston's window shows weston's grey.
+    display -window root -size "$((SW + 1))x${SH}" 'xc:#a0a0a0' || :
     XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --shell=$shell $xwayland \
         --scale="$scale" --width=$((SW / scale)) --height=$((SH / scale)) --socket=shots -c "$ini" --log="$log" &
     pids=$!
     until [ -S "$runtime/shots" ]; do sleep 0.1; done
-    # The pointer waits in a corner, once weston's own window is there to take it.
+    # The pointer waits in the column the server has beyond weston's window:
+    # weston follows a pointer only once it has entered its window.
     until xwininfo -root -tree | grep -q '"Weston Compositor'; do sleep 0.1; done
-    xdotool mousemove "$((SW - 1))" "$((SH - 1))"
+    xdotool mousemove "$SW" "$((SH - 1))"
     if [ "$client" = xwayland ]; then
         until grep -q 'xserver listening on display' "$log"; do sleep 0.1; done
         local display
@@ -120,7 +129,7 @@ inside_wayland() {
     fi
     xdotool type --delay 20 "45 67 89 01 23"
     # weston may miss a move made while a window maps: rest again until it shows,
-    # and say so when it never does, rather than keep a picture without it.
+    # and fail when it never does, rather than keep a picture without it.
     local shown=
     for _ in $(seq 10); do
         rest_over_ancien
@@ -129,19 +138,25 @@ inside_wayland() {
             import -window root "$out/$name-screen.png"
             "$checker" appeared "$out/$name-screen.png" && shown=1 && break 2
         done
-        xdotool mousemove "$((SW - 1))" "$((SH - 1))"
+        xdotool mousemove "$SW" "$((SH - 1))"
     done
-    [ -n "$shown" ] || echo "$name: the pointer's rests never reached the window; no balloon in this picture" >&2
+    [ -n "$shown" ] || { echo "$name: the pointer's rests never reached the window; no balloon in this picture" >&2; return 1; }
     sleep 0.3
     import -window root "$out/$name-screen.png"
 }
 
-# shot NAME WIDTH HEIGHT SCALE KIND ARGS...: one picture in a server of its own.
+# shot NAME WIDTH HEIGHT SCALE KIND ARGS...: one picture in a server of its
+# own; one without its balloon is named in missing.
+missing=
 shot() {
     local name=$1 w=$2 h=$3 s=$4
     shift 4
-    # -noreset: the root keeps its colour and resources while no client is connected.
-    env SW="$w" SH="$h" REST_X="$rest_x" REST_Y="$rest_y" xvfb-run -a -s "-noreset -screen 0 ${w}x${h}x24" "$0" inside "$name" "$s" "$@"
+    # -noreset: the root keeps its colour and resources while no client is
+    # connected. Under weston the server is a column wider than its window.
+    local screen=$w
+    [ "$1" != wayland ] || screen=$((w + 1))
+    env SW="$w" SH="$h" REST_X="$rest_x" REST_Y="$rest_y" xvfb-run -a -s "-noreset -screen 0 ${screen}x${h}x24" \
+        "$0" inside "$name" "$s" "$@" || missing="$missing $name"
 }
 
 if [ "${1:-}" = inside ]; then
@@ -167,3 +182,4 @@ shot balloon-xwayland 1024 768 1 wayland 1 xwayland
 # A screen so small that the balloon of A propos reaches both of its edges.
 rest_x=370 rest_y=180
 shot balloon-wayland-edge 400 220 1 wayland 1 wayland
+[ -z "$missing" ] || { echo "no balloon in:$missing" >&2; exit 1; }

@@ -1,8 +1,9 @@
 // Checks screenshots of the running program for the balloon of the hint
 // under the cursor, at scale device pixels to the logical pixel.
-//   balloonshotcheck window SHOT
+//   balloonshotcheck window SHOT [DESKTOP]
 //     prints X= Y= WIDTH= HEIGHT= of what differs from the desktop (the
-//     colour of the top left pixel), the parked pointer's corner left out.
+//     picture DESKTOP beyond a dither, or else the colour of the top left
+//     pixel), the parked pointer's corner left out.
 //   balloonshotcheck appeared SHOT
 //     succeeds when a fill-coloured pixel is shown.
 //   balloonshotcheck shown BEFORE SHOT CURSOR_X CURSOR_Y MAIN_X MAIN_Y MAIN_W MAIN_H SCALE [pointer]
@@ -19,10 +20,24 @@
 //     picture, which the compositor draws over the tip.
 //   balloonshotcheck hidden SHOT
 //     no fill-coloured pixel is left.
+//   balloonshotcheck tip SHOT CURSOR_X CURSOR_Y SCALE
+//     prints the corner, the pointer's tip, its distance from the cursor and
+//     the balloon's window (x, y, width, height), reckoned from the body's
+//     fill and the side its pointer lies on, and
+//     succeeds when the tip lies within 4 pixels of the cursor and the
+//     balloon's window, shadow included, lies whole on the screen.
+//   balloonshotcheck protocol LOG
+//     the same from a client's WAYLAND_DEBUG log: the shown popup's
+//     configured rectangle and the pointer's last place on its parent
+//     before it (surface coordinates), with the tip inside the shadow's
+//     depth on the sides away from the cursor.
+#include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
 
@@ -40,6 +55,7 @@ constexpr int kTextMargin = 9;
 constexpr int kWidestDecoration = 16 + 33;
 constexpr int kCursorPicture = 40;
 constexpr int kBelowEdit = 12;
+constexpr qreal kTipReach = 4;
 
 bool Fail(const char* what) {
     std::fprintf(stderr, "balloon check: %s\n", what);
@@ -171,17 +187,131 @@ bool Shown(const QList<QImage>& before, const QImage& shot, QPoint cursor, const
     return ShowsWhatLayBeneath(b) && NoHalfTones(b) && StepsByDeviceRows(b);
 }
 
+// The fill-coloured pixels of rows within bounds.
+QRect FillWithin(const QImage& shot, const QRect& bounds) {
+    QRect fill;
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+        for (int x = bounds.left(); x <= bounds.right(); ++x)
+            if (shot.pixel(x, y) == kFill) fill |= QRect(x, y, 1, 1);
+    return fill;
+}
+
+// The body's fill, its pointer above or below it: the rows filled more than
+// half across.
+QRect BodyRows(const QImage& shot, const QRect& bounds) {
+    QRect rows;
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        int filled = 0;
+        for (int x = bounds.left(); x <= bounds.right(); ++x) filled += shot.pixel(x, y) == kFill;
+        if (2 * filled > bounds.width()) rows |= QRect(bounds.left(), y, bounds.width(), 1);
+    }
+    return FillWithin(shot, rows);
+}
+
+// Where a balloon window lies, its pointer's tip in one of its corners.
+struct TTipPlace {
+    QRect window;
+    QPoint tip;
+    bool right;  // the balloon lies right of the tip
+    bool below;
+};
+
+bool TipNear(const TTipPlace& t, QPoint cursor) {
+    const QPoint d = t.tip - cursor;
+    const qreal distance = std::hypot(d.x(), d.y());
+    std::printf("CORNER=%d TIP=%d,%d DISTANCE=%.1f WINDOW=%d,%d,%d,%d\n", 2 * t.below + t.right, t.tip.x(), t.tip.y(),
+                distance, t.window.x(), t.window.y(), t.window.width(), t.window.height());
+    return distance <= kTipReach || Fail("the pointer's tip is more than 4 pixels from the cursor");
+}
+
+// The tip lies 15 pixels beside the body, 19 above it or 19 below its last
+// row; the window reaches the shadow's depth further right and down.
+TTipPlace TipFromShot(const QImage& shot, const QRect& fill, qreal scale) {
+    const auto px = [scale](int logical) { return qRound(logical * scale); };
+    const int line = std::max(1, static_cast<int>(scale));
+    const QRect body = fill.adjusted(-line, -line, line, line);
+    const QRect all = FillBounds(shot);
+    const bool below = all.top() < body.top();
+    const QRect rows = below ? QRect(QPoint(all.left(), all.top()), QPoint(all.right(), body.top() - 1))
+                             : QRect(QPoint(all.left(), body.bottom() + 1), all.bottomRight());
+    const QRect pointer = FillWithin(shot, rows);
+    const bool right = pointer.center().x() < body.center().x();
+    const QPoint tip(right ? body.left() - px(kRoomX) : body.right() + 1 + px(kRoomX),
+                     below ? body.top() - px(kRoomY) : body.bottom() + 1 + px(kRoomY));
+    const QRect window = (body | QRect(tip, QSize(1, 1))).adjusted(0, 0, px(kDepth), px(kDepth));
+    return {window, tip, right, below};
+}
+
+bool TipShown(const QImage& shot, QPoint cursor, qreal scale) {
+    const QRect fill = FillBounds(shot);
+    if (fill.isEmpty()) return Fail("no balloon");
+    const QRect body = BodyRows(shot, fill);
+    if (body == fill) return Fail("no pointer beside the body");
+    const TTipPlace t = TipFromShot(shot, body, scale);
+    const bool near = TipNear(t, cursor);
+    return (shot.rect().contains(t.window) || Fail("the balloon's window leaves the screen")) && near;
+}
+
+// The pointer's place on the surface it entered, the last one before the
+// shown popup's configure, and that configure: the popup whose surface
+// acknowledged it (popups that are only asked where they would go never do).
+bool TipFromProtocol(const QString& path) {
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) return Fail("unreadable log");
+    const QRegularExpression getPopup(QStringLiteral(R"(-> (xdg_surface@\d+)\.get_popup\(new id (xdg_popup@\d+))"));
+    const QRegularExpression configure(QStringLiteral(R"( (xdg_popup@\d+)\.configure\((-?\d+), (-?\d+), (\d+), (\d+)\))"));
+    const QRegularExpression ack(QStringLiteral(R"(-> (xdg_surface@\d+)\.ack_configure\()"));
+    const QRegularExpression pointer(
+        QStringLiteral(R"( wl_pointer@\d+\.(?:motion\(\d+|enter\(\d+, wl_surface@\d+), (-?[\d.]+), (-?[\d.]+)\))"));
+    QHash<QString, QString> popupOf;
+    QHash<QString, QRect> configured;
+    QHash<QString, QPointF> pointerAt;
+    QPointF at;
+    QRect shown;
+    QPointF cursor;
+    while (!log.atEnd()) {
+        const QString line = QString::fromUtf8(log.readLine());
+        if (const auto m = pointer.match(line); m.hasMatch()) at = QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+        if (const auto m = getPopup.match(line); m.hasMatch()) popupOf.insert(m.captured(1), m.captured(2));
+        if (const auto m = configure.match(line); m.hasMatch()) {
+            configured.insert(m.captured(1), QRect(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
+                                                   m.captured(5).toInt()));
+            pointerAt.insert(m.captured(1), at);
+        }
+        if (const auto m = ack.match(line); m.hasMatch() && configured.contains(popupOf.value(m.captured(1)))) {
+            shown = configured.value(popupOf.value(m.captured(1)));
+            cursor = pointerAt.value(popupOf.value(m.captured(1)));
+        }
+    }
+    if (shown.isEmpty()) return Fail("no popup was shown");
+    std::printf("POPUP=%d,%d,%d,%d POINTER=%.0f,%.0f\n", shown.x(), shown.y(), shown.width(), shown.height(),
+                cursor.x(), cursor.y());
+    const QPoint p = cursor.toPoint();
+    const bool right = shown.center().x() > p.x();
+    const bool below = shown.center().y() > p.y();
+    const QPoint tip(right ? shown.left() : shown.right() + 1 - kDepth, below ? shown.top() : shown.bottom() + 1 - kDepth);
+    return TipNear({shown, tip, right, below}, p);
+}
+
 bool Hidden(const QImage& shot) { return FillBounds(shot).isEmpty() || Fail("a balloon is still shown"); }
 
+// A desktop may be dithered anew in every frame.
+bool Differs(QRgb a, QRgb b) {
+    constexpr int kDither = 16;
+    return std::abs(qRed(a) - qRed(b)) > kDither || std::abs(qGreen(a) - qGreen(b)) > kDither ||
+           std::abs(qBlue(a) - qBlue(b)) > kDither;
+}
+
 // The parked pointer's picture is left out.
-bool PrintWindow(const QImage& shot) {
-    const QRgb desktop = shot.pixel(0, 0);
+bool PrintWindow(const QImage& shot, const QImage& desktop) {
     const QRect parked(shot.width() - 2 * kCursorPicture, shot.height() - 2 * kCursorPicture, 2 * kCursorPicture,
                        2 * kCursorPicture);
     QRect bounds;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixel(x, y) != desktop && !parked.contains(x, y)) bounds |= QRect(x, y, 1, 1);
+            if ((desktop.isNull() ? shot.pixel(x, y) != shot.pixel(0, 0) : Differs(shot.pixel(x, y), desktop.pixel(x, y))) &&
+                !parked.contains(x, y))
+                bounds |= QRect(x, y, 1, 1);
     if (bounds.isEmpty()) return false;
     std::printf("X=%d Y=%d WIDTH=%d HEIGHT=%d\n", bounds.x(), bounds.y(), bounds.width(), bounds.height());
     return true;
@@ -197,9 +327,20 @@ int main(int argc, char** argv) {
     if (mode == "window" || mode == "appeared" || mode == "hidden") {
         const QImage shot = Read(argv[2]);
         if (shot.isNull()) return Fail("unreadable screenshot"), 2;
-        if (mode == "window") return PrintWindow(shot) ? 0 : 1;
+        if (mode == "window") {
+            const QImage desktop = argc > 3 ? Read(argv[3]) : QImage();
+            if (argc > 3 && desktop.size() != shot.size()) return Fail("unreadable desktop"), 2;
+            return PrintWindow(shot, desktop) ? 0 : 1;
+        }
         if (mode == "appeared") return FillBounds(shot).isEmpty() ? 1 : 0;
         return Hidden(shot) ? 0 : 1;
+    }
+    if (mode == "protocol") return TipFromProtocol(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    if (mode == "tip" && argc == 6) {
+        const QImage shot = Read(argv[2]);
+        if (shot.isNull()) return Fail("unreadable screenshot"), 2;
+        const auto at = [&](int i) { return QString::fromLocal8Bit(argv[i]).toDouble(); };
+        return TipShown(shot, QPoint(qRound(at(3)), qRound(at(4))), at(5)) ? 0 : 1;
     }
     if (mode != "shown" || argc < 11) return Fail("usage: window|appeared|hidden SHOT, or shown BEFORE SHOT CX CY MX MY MW MH SCALE [pointer]"), 2;
     const QImage shot = Read(argv[3]);

@@ -176,7 +176,7 @@ about_box() {
     while [ "$n" -gt 0 ]; do
         rand 5
         case $r in
-            0) xdotool key Escape Tab ;;
+            0) xdotool key Escape Tab; [ -n "$(visible '^A propos$')" ] || break ;;  # Escape closes the box
             1) rand 600; xdotool windowmove "$about" "$r" 100 ;;
             2) xdotool windowminimize "$about"; sleep 0.5; xdotool windowactivate "$about" 2>/dev/null || : ;;
             3) eval "$(xdotool getwindowgeometry --shell "$about")"; xdotool mousemove "$((X + 60))" "$((Y + 60))" ;;
@@ -185,9 +185,11 @@ about_box() {
         n=$((n - 1))
     done
     sleep 0.3
-    xdotool windowactivate "$about" 2>/dev/null || :
     rand 2
-    if [ "$r" -eq 0 ]; then xdotool key Return; else xdotool key space; fi
+    if [ -n "$(visible '^A propos$')" ]; then
+        xdotool windowactivate "$about" 2>/dev/null || :
+        if [ "$r" -eq 0 ]; then xdotool key Return; else xdotool key space; fi
+    fi
     tries=0
     while [ -n "$(visible '^A propos$')" ]; do
         tries=$((tries + 1))

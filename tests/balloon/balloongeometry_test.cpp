@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "namedrow.h"
+#include "platform/devicepixels.h"
 
 using namespace BalloonTypes;
 
@@ -144,6 +146,55 @@ TEST_P(BalloonRegionAtScale, RoundedCornersStayWithinADevicePixelOfTheirEllipse)
         const qreal dy = (y + 0.5) - (bottom - radius);
         const qreal ideal = left + radius - std::sqrt(std::max(0.0, radius * radius - dy * dy));
         EXPECT_NEAR(RowOf(r, y).x0, ideal, 1.0) << "row " << y;
+    }
+}
+
+// Beside the pointer's slanted sides the balloon moved by the shadow's depth
+// reaches less than a logical pixel beyond it. At twice the pixels that
+// sliver's checker would dot the outline, with what lies beneath between:
+// no run of the shadow on the pointer's rows that meets the balloon is that
+// thin. At one device pixel the shadow is the moved balloon as it ever was.
+TEST(BalloonShadow, LeavesNoSliverBesideThePointerAboveOneDevicePixel) {
+    for (const TBalloonPosition corner : {bpAboveLeft, bpAboveRight, bpBelowLeft, bpBelowRight}) {
+        const TBalloonLayout layout = CalcBalloonLayout(100, 60, 8, corner);
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            const TRegion balloon = CreateBalloonRegion(layout.BodyRect, layout.Points, 0, bsRoundRect, scale);
+            const TRegion moved = CreateBalloonRegion(layout.BodyRect, layout.Points, 8, bsRoundRect, scale);
+            const TRegion shadow = CreateShadowRegion(balloon, layout.BodyRect, layout.Points, 8, bsRoundRect, scale);
+            if (scale == 1) {
+                EXPECT_EQ(shadow.Runs(), moved.Runs()) << corner;
+                continue;
+            }
+            const Rect body = ToDevicePixels(layout.BodyRect, scale);
+            for (const TRun& run : shadow.Runs()) {
+                if (run.y >= body.top && run.y < body.bottom) continue;
+                if (!balloon.Contains(run.x0 - 1, run.y) && !balloon.Contains(run.x1, run.y)) continue;
+                EXPECT_GT(run.x1 - run.x0, ToDevicePixels(1, scale)) << corner << " at " << scale << ", row " << run.y;
+            }
+            // What shows of it is the moved balloon's, beyond the balloon.
+            EXPECT_TRUE(CombineRgn(shadow, CombineRgn(moved, balloon, RGN_DIFF), RGN_DIFF).IsEmpty());
+            EXPECT_TRUE(CombineRgn(shadow, balloon, RGN_AND).IsEmpty());
+        }
+    }
+}
+
+// Where the pointer meets a rounded corner the body's outermost row starts
+// further in than the rows on either side of it. Above one device pixel to
+// the logical pixel that slit would be a device row high, wrapped by the
+// outline with what lies beneath showing in it: no row falls short of both
+// of its neighbours, whatever the corner.
+TEST(BalloonRegionJoint, HasNoSlitAboveOneDevicePixel) {
+    for (const TBalloonPosition corner : {bpAboveLeft, bpAboveRight, bpBelowLeft, bpBelowRight}) {
+        const TBalloonLayout layout = CalcBalloonLayout(100, 60, 8, corner);
+        for (const qreal scale : {1.5, 2.0}) {
+            const TRegion balloon = CreateBalloonRegion(layout.BodyRect, layout.Points, 0, bsRoundRect, scale);
+            const std::vector<TRun>& runs = balloon.Runs();
+            for (std::size_t i = 1; i + 1 < runs.size(); ++i) {
+                ASSERT_EQ(runs[i].y, runs[i - 1].y + 1) << "one run a row";
+                EXPECT_LE(runs[i].x0, std::max(runs[i - 1].x0, runs[i + 1].x0)) << corner << " row " << runs[i].y;
+                EXPECT_GE(runs[i].x1, std::min(runs[i - 1].x1, runs[i + 1].x1)) << corner << " row " << runs[i].y;
+            }
+        }
     }
 }
 

@@ -411,8 +411,28 @@ private slots:
         Application->CancelHint();
     }
 
+    // Where the window system tells what popups keep within, the balloon
+    // flips within that, its tip at the cursor, asking with its preferred
+    // place over the window under the cursor.
+    void whereTheWindowSystemTellsWhereAPopupFitsTheBalloonFlipsWithinThat() {
+        QWidget form;
+        form.setGeometry(50, 50, 300, 200);
+        desktop_.window = &form;
+        desktop_.placesPopups = true;
+        desktop_.popupBounds = Rect{-32767, -32767, 700, 300};
+        desktop_.cursor = {300, 250};
+        hint_->SetPosition(bpBelowRight);
+        Window()->ActivateHint(QRect(), QStringLiteral("Au bord"));
+        QCOMPARE(desktop_.askedOwner, &form);
+        QCOMPARE(desktop_.asked, MakeRect(301, 251, 301 + Window()->width(), 251 + Window()->height()));
+        QCOMPARE(int(Window()->Corner()), int(bpAboveRight));
+        // The tip, the shadow's depth inside the window's bottom edge, meets the cursor.
+        QCOMPARE(Window()->pos(), QPoint(300, 250 + hint_->ShadowDepth() - Window()->height()));
+        Application->CancelHint();
+    }
+
     // There the program cannot tell where its windows lie on the screen.
-    void whereTheWindowSystemPlacesPopupsTheBalloonKeepsItsSide() {
+    void whereTheWindowSystemTellsNothingTheBalloonKeepsItsSide() {
         desktop_.placesPopups = true;
         desktop_.cursor = {600, 450};
         hint_->SetPosition(bpBelowRight);

@@ -79,7 +79,8 @@ protected:
         const bool alpha = picture.Format().alpha;
         const TBalloonLayout layout = CalcBalloonLayout(kW, kH, look.ShadowDepth, look.Corner);
         const TRegion balloon = CreateBalloonRegion(layout.BodyRect, layout.Points, 0, look.Shape, scale);
-        const TRegion shadow = CreateBalloonRegion(layout.BodyRect, layout.Points, look.ShadowDepth, look.Shape, scale);
+        const TRegion shadow =
+            CreateShadowRegion(balloon, layout.BodyRect, layout.Points, look.ShadowDepth, look.Shape, scale);
         const int line = DeviceLineWidth(scale);
         const TRegion frame = FrameRegion(balloon, line, line);
         // Text may reach into the device pixel its logical edge cuts.

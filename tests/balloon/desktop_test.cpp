@@ -36,7 +36,15 @@ private slots:
         QCOMPARE(Desktop().WindowAt({150, 150}), &form);
         QCOMPARE(Desktop().WindowAt({450, 150}), nullptr);
         QCOMPARE(Desktop().WindowAt({20, 20}), nullptr);
-        QVERIFY(!Desktop().PlacesPopups());
+    }
+
+    // The program places its own windows here: a popup keeps within the screen.
+    void aPopupKeepsWithinTheScreenUnderTheCursor() {
+        QWidget form;
+        form.setGeometry(100, 100, 200, 150);
+        form.show();
+        const Point p{150, 150};
+        QCOMPARE(Desktop().PopupBounds(&form, p, {151, 151, 300, 200}), std::optional<Rect>(Desktop().ScreenRectAt(p)));
     }
 
     void heldButtonIsDownUntilReleased_data() {

@@ -1,5 +1,7 @@
 #include "balloon/placement.h"
 
+#include "balloon/balloongeometry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,6 +97,88 @@ INSTANTIATE_TEST_SUITE_P(
                     CursorCase{"AboveRight", bpAboveRight, {200, 40, 320, 100}},
                     CursorCase{"BelowLeft", bpBelowLeft, {80, 100, 200, 160}},
                     CursorCase{"BelowRight", bpBelowRight, {201, 101, 321, 161}}),
+    RowName{});
+
+// Placed by its tip, a shadowed balloon's pointer ends at the cursor on
+// every side, below right a pixel beyond it as ever, and flips as the whole
+// window leaves the screen.
+TEST(PlaceBalloonByItsTip, TheTipMeetsTheCursorInEveryCorner) {
+    constexpr int kDepth = 8;
+    const Point p{300, 200};
+    for (const TBalloonPosition corner : {bpAboveLeft, bpAboveRight, bpBelowLeft, bpBelowRight}) {
+        const TBalloonPlacement placed = PlaceBalloon(120, 60, p, corner, kScreen, kDepth);
+        const Point tip = CalcBalloonLayout(120, 60, kDepth, corner).Points[0];
+        const int beyond = corner == bpBelowRight ? 1 : 0;
+        EXPECT_EQ(OffsetPoint(tip, placed.rect.left, placed.rect.top), OffsetPoint(p, beyond, beyond)) << corner;
+        EXPECT_EQ(placed.rect.Width(), 120);
+        EXPECT_EQ(placed.rect.Height(), 60);
+    }
+    // 8 pixels from the right edge the shadow of a balloon on the right would leave it.
+    EXPECT_EQ(PlaceBalloon(120, 60, {640 - 120 + 7, 100}, bpAboveRight, kScreen, kDepth).corner, bpAboveLeft);
+    EXPECT_EQ(PlaceBalloon(120, 60, {640 - 120, 100}, bpAboveRight, kScreen, kDepth).corner, bpAboveRight);
+}
+
+// What a compositor granted a 274 x 82 popup asked for on the preferred side
+// of the cursor, as KWin and mutter flip and slide, and where the balloon
+// then goes: to the side the compositor left room on, with its tip at the
+// cursor.
+struct GrantCase {
+    std::string name;
+    Point cursor;
+    TBalloonPosition position;
+    Rect granted;
+    TBalloonPosition corner;
+    Point topLeft;
+};
+
+void PrintTo(const GrantCase& c, std::ostream* os) { *os << c.name; }
+
+class PlaceAsGrantedTest : public testing::TestWithParam<GrantCase> {};
+
+TEST_P(PlaceAsGrantedTest, TakesTheSideTheWindowSystemLeftRoomOn) {
+    const GrantCase& c = GetParam();
+    const Rect asked = PlaceBalloon(274, 82, c.cursor, c.position, std::nullopt).rect;
+    const TBalloonPlacement placed = PlaceBalloon(274, 82, c.cursor, c.position, BoundsFromGrant(asked, c.granted));
+    EXPECT_EQ(placed.corner, c.corner);
+    EXPECT_EQ(placed.rect, MakeRect(c.topLeft.x, c.topLeft.y, c.topLeft.x + 274, c.topLeft.y + 82));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compositors, PlaceAsGrantedTest,
+    testing::Values(
+        GrantCase{"LeftWhereAsked", {300, 300}, bpBelowRight, {301, 301, 575, 383}, bpBelowRight, {301, 301}},
+        GrantCase{"APixelOffIsTheWindowSystemsRounding", {300, 300}, bpAboveRight, {301, 218, 575, 300}, bpAboveRight, {300, 218}},
+        GrantCase{"FlippedAtTheRightEdge", {1000, 300}, bpBelowRight, {726, 301, 1000, 383}, bpBelowLeft, {726, 300}},
+        GrantCase{"FlippedAtTheBottomEdge", {300, 740}, bpBelowRight, {301, 658, 575, 740}, bpAboveRight, {300, 658}},
+        GrantCase{"FlippedInTheCorner", {1000, 740}, bpBelowRight, {726, 658, 1000, 740}, bpAboveLeft, {726, 658}},
+        GrantCase{"FlippedAtTheOrigin", {50, 30}, bpAboveLeft, {51, 31, 325, 113}, bpBelowRight, {51, 31}},
+        GrantCase{"SlidFromTheRightEdgeFlips", {1000, 300}, bpBelowRight, {750, 301, 1024, 383}, bpBelowLeft, {726, 300}},
+        GrantCase{"SlidFromTheBottomEdgeFlips", {300, 740}, bpBelowRight, {301, 686, 575, 768}, bpAboveRight, {300, 658}},
+        GrantCase{"SlidFromTheLeftEdgeFlips", {100, 300}, bpAboveLeft, {0, 218, 274, 300}, bpAboveRight, {100, 218}},
+        GrantCase{"SlidFromTheTopEdgeFlips", {300, 40}, bpAboveRight, {300, 0, 574, 82}, bpBelowRight, {301, 41}}),
+    RowName{});
+
+struct CentredCase {
+    std::string name;
+    Rect window;
+    int width, height;
+    Rect bounds;
+};
+
+void PrintTo(const CentredCase& c, std::ostream* os) { *os << c.name; }
+
+class CentredBoundsTest : public testing::TestWithParam<CentredCase> {};
+
+TEST_P(CentredBoundsTest, PutsTheWindowInTheMiddle) {
+    const CentredCase& c = GetParam();
+    EXPECT_EQ(CentredBounds(c.window, c.width, c.height), c.bounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CentredBoundsTest,
+    testing::Values(CentredCase{"LargerScreen", {0, 0, 381, 219}, 1024, 768, {-321, -274, 703, 494}},
+                    CentredCase{"OddRoomLeavesThePixelRightAndBelow", {100, 50, 481, 269}, 400, 220, {91, 50, 491, 270}},
+                    CentredCase{"ScreenSmallerThanTheWindow", {0, 0, 381, 219}, 300, 200, {40, 9, 340, 209}}),
     RowName{});
 
 }  // namespace

@@ -13,6 +13,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export PREFIX=$work/prefix
 cmake --install "$build" --prefix "$PREFIX" > /dev/null
+# A fresh prefix is on no library search path of the system's: the bus, and
+# the services it starts, are told where the installed library lies.
+library=$(find "$PREFIX" -name libternavel.so.1)
+export LD_LIBRARY_PATH=${library%/*}${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 export SERVICE_FILE=$(echo "$PREFIX"/share/dbus-1/services/*.service)
 export SHELL_PROVIDER=$(echo "$PREFIX"/share/gnome-shell/search-providers/*.ini)
 export KRUNNER_PLUGIN=$(echo "$PREFIX"/share/krunner/dbusplugins/*.desktop)

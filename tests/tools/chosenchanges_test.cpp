@@ -95,7 +95,7 @@ std::vector<bool> EveryOther(std::size_t count) {
 
 TEST_P(ChosenChanges, AreWrittenAloneByteForByte) {
     const ChosenRow& row = GetParam();
-    const convert::ModeSettings settings = Settings(row.mode, renumber::NumberForm::nfNational, row.column);
+    const convert::ModeSettings settings = Settings(row.mode, TERNAVEL_FORM_NATIONAL, row.column);
     struct Variant {
         const char* name;
         std::string (*encode)(std::string_view);
@@ -139,7 +139,7 @@ TEST(ChosenChangesOfManyNumbers, AreWrittenAloneAcrossTheStoresBlocks) {
         input += "Mairie : " + number + "\n";
         alternate += "Mairie : " + std::string(i % 2 == 0 ? "01 " : "") + number + "\n";
     }
-    const Listed listed = List(Settings(InputMode::imText, renumber::NumberForm::nfNational), input);
+    const Listed listed = List(Settings(InputMode::imText, TERNAVEL_FORM_NATIONAL), input);
     ASSERT_EQ(listed.list.Changes(), 30000u);
     EXPECT_EQ(listed.list.After(listed.list.ChangeAt(29999)), "01 45 67 89 39");
     EXPECT_EQ(Written(input, listed.list, std::vector<bool>(30000, true)), listed.converted);
@@ -148,7 +148,7 @@ TEST(ChosenChangesOfManyNumbers, AreWrittenAloneAcrossTheStoresBlocks) {
 
 TEST(ChosenChangesOfAnotherInput, AreRefused) {
     const std::string input = "Mairie : 45 67 89 01\nAgence : 45 67 89 02\n";
-    const Listed listed = List(Settings(InputMode::imText, renumber::NumberForm::nfNational), input);
+    const Listed listed = List(Settings(InputMode::imText, TERNAVEL_FORM_NATIONAL), input);
     ASSERT_EQ(listed.list.Changes(), 2u);
     const std::vector<bool> all(2, true);
     Written("Mairie : 45 67 89 01\n", listed.list, all, Outcome::ocCancelled);

@@ -1,7 +1,6 @@
 #include "conversionrun.h"
 
 #include "convert/output.h"
-#include "renumber/origin.h"
 
 namespace {
 
@@ -30,11 +29,11 @@ ConversionRun RunConversion(const convert::ModeSettings& settings, std::string_v
     return run;
 }
 
-convert::ModeSettings Settings(convert::InputMode mode, renumber::NumberForm form, std::string column) {
+convert::ModeSettings Settings(convert::InputMode mode, ternavel_form form, std::string column) {
     convert::ModeSettings settings;
     settings.mode = mode;
     settings.form = form;
-    settings.origin = renumber::kIleDeFrance;
+    settings.origin = TERNAVEL_ILE_DE_FRANCE;
     settings.column = std::move(column);
     return settings;
 }

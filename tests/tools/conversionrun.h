@@ -27,4 +27,4 @@ ConversionRun RunConversion(const convert::ModeSettings& settings, std::string_v
                             std::size_t capacity = convert::LineReader::kCapacity);
 
 // The settings of a mode, with the origin Ile-de-France and a form.
-convert::ModeSettings Settings(convert::InputMode mode, renumber::NumberForm form, std::string column = {});
+convert::ModeSettings Settings(convert::InputMode mode, ternavel_form form, std::string column = {});

@@ -12,7 +12,6 @@ namespace {
 
 using convert::InputMode;
 using convert::Outcome;
-using renumber::NumberForm;
 
 struct CsvRow {
     const char* name;
@@ -27,7 +26,7 @@ class Csv : public testing::TestWithParam<CsvRow> {};
 TEST_P(Csv, RewritesTheColumnOrSaysItIsNotThere) {
     const CsvRow& row = GetParam();
     for (std::size_t capacity : {std::size_t{16}, convert::LineReader::kCapacity}) {
-        const ConversionRun run = RunConversion(Settings(InputMode::imCsv, NumberForm::nfNational, row.column),
+        const ConversionRun run = RunConversion(Settings(InputMode::imCsv, TERNAVEL_FORM_NATIONAL, row.column),
                                                 row.input, capacity);
         EXPECT_EQ(run.outcome, row.outcome) << capacity;
         EXPECT_EQ(run.out, row.out) << capacity;
@@ -60,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, Csv, testing::Values(
 
 TEST(CsvLines, NameACellByTheLineItBeginsOn) {
     const std::string input = "\"Nom\nsur deux lignes\";Tel\n\"Mairie\r\nannexe\";20 12 34 56\n\"x\";45 67 89 01\n";
-    const ConversionRun run = RunConversion(Settings(InputMode::imCsv, NumberForm::nfNational, "Tel"), input);
+    const ConversionRun run = RunConversion(Settings(InputMode::imCsv, TERNAVEL_FORM_NATIONAL, "Tel"), input);
     ASSERT_EQ(run.left.size(), 1u);
     EXPECT_EQ(run.left[0], (LeftNumber{4, "20 12 34 56", convert::Reason::rsUnrecognised}));
     EXPECT_EQ(run.rewrittenLines, std::vector<std::uint64_t>{5});

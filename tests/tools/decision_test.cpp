@@ -1,21 +1,18 @@
 // A stored value is written anew only where it is a French number of
 // today's plan; any other keeps its bytes, for a reason the report gives.
-#include "convert/decision.h"
+#include "convert/engine.h"
 
 #include <gtest/gtest.h>
 
 #include "namedrow.h"
-#include "renumber/origin.h"
 
 namespace convert {
 namespace {
 
-using renumber::NumberForm;
-
 struct DecisionRow {
     const char* name;
     std::string_view value;
-    NumberForm form;
+    ternavel_form form;
     std::uint8_t origin;
     Decision::Verdict verdict;
     Reason why;                // when left
@@ -34,10 +31,10 @@ TEST_P(StoredNumbers, AreRewrittenOnlyWhenFrenchAndCertain) {
     EXPECT_EQ(decision.text, row.written);
 }
 
-constexpr auto kIdf = renumber::kIleDeFrance;
-constexpr auto kProv = renumber::kProvince;
-constexpr auto kNational = NumberForm::nfNational;
-constexpr auto kE164 = NumberForm::nfE164;
+constexpr auto kIdf = TERNAVEL_ILE_DE_FRANCE;
+constexpr auto kProv = TERNAVEL_PROVINCE;
+constexpr auto kNational = TERNAVEL_FORM_NATIONAL;
+constexpr auto kE164 = TERNAVEL_FORM_E164;
 constexpr Reason kAny = Reason::rsNoNewForm;
 
 INSTANTIATE_TEST_SUITE_P(French, StoredNumbers, testing::Values(
@@ -52,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(French, StoredNumbers, testing::Values(
 INSTANTIATE_TEST_SUITE_P(Left, StoredNumbers, testing::Values(
     DecisionRow{"ForeignWithPlus", "+49 1234 56789", kNational, kProv, Decision::vdLeave, Reason::rsForeign, ""},
     DecisionRow{"ForeignWithZeroZero", "0049 30 1234567", kE164, kProv, Decision::vdLeave, Reason::rsForeign, ""},
-    DecisionRow{"ForeignOfATelUri", "+1-418-656-9254", NumberForm::nfTel, kProv, Decision::vdLeave,
+    DecisionRow{"ForeignOfATelUri", "+1-418-656-9254", TERNAVEL_FORM_TEL, kProv, Decision::vdLeave,
                 Reason::rsForeign, ""},
     DecisionRow{"ForeignAlreadyInTheForm", "+442079460000", kE164, kProv, Decision::vdLeave, Reason::rsForeign, ""},
     DecisionRow{"ParisNumberReadAsForeign", "(1) 91 59 72 43", kE164, kIdf, Decision::vdLeave,

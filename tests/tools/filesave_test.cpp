@@ -13,7 +13,6 @@
 #include "convert/changelist.h"
 #include "convert/filesave.h"
 #include "convert/previewfile.h"
-#include "renumber/origin.h"
 #include "toolrun.h"
 
 namespace {
@@ -53,8 +52,8 @@ Preview Previewed(const fs::path& path) {
     EXPECT_EQ(file.Refusal(), "");
     convert::ModeSettings settings;
     settings.mode = convert::InputMode::imVcard;
-    settings.form = renumber::NumberForm::nfNational;
-    settings.origin = renumber::kIleDeFrance;
+    settings.form = TERNAVEL_FORM_NATIONAL;
+    settings.origin = TERNAVEL_ILE_DE_FRANCE;
     Listing listing(preview.list);
     std::string trouble;
     EXPECT_EQ(file.Convert(settings, listing, trouble), convert::Outcome::ocConverted);

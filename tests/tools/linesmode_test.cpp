@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "renumber/origin.h"
 
 namespace convert {
 namespace {
@@ -54,11 +53,11 @@ std::string ManyLines() {
 
 TEST(LinesMode, ThreadsWriteWhatOneThreadWrites) {
     const std::string input = ManyLines();
-    for (std::optional<renumber::NumberForm> form :
-         {std::optional<renumber::NumberForm>(), std::optional(renumber::NumberForm::nfE164)}) {
+    for (std::optional<ternavel_form> form :
+         {std::optional<ternavel_form>(), std::optional(TERNAVEL_FORM_E164)}) {
         ModeSettings settings;
         settings.form = form;
-        settings.origin = renumber::kIleDeFrance;
+        settings.origin = TERNAVEL_ILE_DE_FRANCE;
         const Converted alone = ConvertWith(input, settings, 1);
         const Converted together = ConvertWith(input, settings, 4);
         EXPECT_GT(alone.told.size(), 100u);
@@ -92,8 +91,8 @@ TEST(LinesMode, InAFormALineNotConvertedComesOutAsItWentIn) {
     }
     for (unsigned workers : {1u, 4u}) {
         ModeSettings settings;
-        settings.form = renumber::NumberForm::nfE164;
-        settings.origin = renumber::kIleDeFrance;
+        settings.form = TERNAVEL_FORM_E164;
+        settings.origin = TERNAVEL_ILE_DE_FRANCE;
         const Converted converted = ConvertWith(input, settings, workers);
         EXPECT_EQ(converted.out, expected) << workers;
         std::vector<std::string> reasons;

@@ -10,7 +10,6 @@
 #include "convert/linereader.h"
 #include "convert/textmode.h"
 #include "namedrow.h"
-#include "renumber/origin.h"
 
 namespace convert {
 namespace {
@@ -55,8 +54,8 @@ public:
 std::string ConvertTold(std::string_view sentence, std::size_t capacity, Observer& observer) {
     ModeSettings settings;
     settings.mode = InputMode::imText;
-    settings.form = renumber::NumberForm::nfNational;
-    settings.origin = renumber::kIleDeFrance;
+    settings.form = TERNAVEL_FORM_NATIONAL;
+    settings.origin = TERNAVEL_ILE_DE_FRANCE;
     std::string converted;
     {
         LineReader in(sentence, capacity);

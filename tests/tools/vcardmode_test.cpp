@@ -12,11 +12,10 @@
 namespace {
 
 using convert::InputMode;
-using renumber::NumberForm;
 
 struct VcardRow {
     const char* name;
-    NumberForm form;
+    ternavel_form form;
     std::string input;
     std::string out;
 };
@@ -35,7 +34,7 @@ std::string Card(std::string_view version, std::string_view tel) {
     return "BEGIN:VCARD\r\nVERSION:" + std::string(version) + "\r\nFN:Mairie\r\n" + std::string(tel) + "\r\nEND:VCARD\r\n";
 }
 
-constexpr NumberForm kTel = NumberForm::nfTel;
+constexpr ternavel_form kTel = TERNAVEL_FORM_TEL;
 
 INSTANTIATE_TEST_SUITE_P(Versions, Vcard, testing::Values(
     VcardRow{"Text21GetsInternationalText", kTel, Card("2.1", "TEL;WORK:45 67 89 01"),
@@ -62,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Versions, Vcard, testing::Values(
     VcardRow{"ANewCardForgetsTheLastVersion", kTel,
              Card("4.0", "TEL:45 67 89 01") + "BEGIN:VCARD\r\nTEL;VALUE=uri:45 67 89 02\r\nEND:VCARD\r\n",
              Card("4.0", "TEL:+33 1 45 67 89 01") + "BEGIN:VCARD\r\nTEL;VALUE=uri:+33 1 45 67 89 02\r\nEND:VCARD\r\n"},
-    VcardRow{"OtherFormsAsAsked", NumberForm::nfE164, Card("2.1", "TEL:45 67 89 01"),
+    VcardRow{"OtherFormsAsAsked", TERNAVEL_FORM_E164, Card("2.1", "TEL:45 67 89 01"),
              Card("2.1", "TEL:+33145678901")}), RowName{});
 
-constexpr NumberForm kNational = NumberForm::nfNational;
+constexpr ternavel_form kNational = TERNAVEL_FORM_NATIONAL;
 
 // "45 67 89 01" becomes "01 45 67 89 01", three octets longer; a line of
 // `before` octets before the value.

@@ -17,7 +17,6 @@ namespace {
 
 using convert::InputMode;
 using convert::Outcome;
-using renumber::NumberForm;
 
 struct Place {
     std::uint64_t line;
@@ -72,7 +71,7 @@ TEST_P(NumberPlace, IsTheLineAndByteWhereItBegins) {
     // Whole, and in pieces of a few lines.
     for (const std::size_t capacity : {convert::LineReader::kCapacity, std::size_t{40}}) {
         Watcher watcher;
-        Convert(Settings(row.mode, NumberForm::nfNational, row.column), row.input, capacity, watcher);
+        Convert(Settings(row.mode, TERNAVEL_FORM_NATIONAL, row.column), row.input, capacity, watcher);
         EXPECT_EQ(watcher.places, row.places) << "buffer of " << capacity;
     }
 }
@@ -107,7 +106,7 @@ std::string ManyLines(int lines) {
 TEST(WatchedConversion, TellsEachReadOfTheWholeSize) {
     const std::string input = ManyLines(200);
     Watcher watcher;
-    Convert(Settings(InputMode::imText, NumberForm::nfNational), input, 256, watcher);
+    Convert(Settings(InputMode::imText, TERNAVEL_FORM_NATIONAL), input, 256, watcher);
     ASSERT_GT(watcher.reads.size(), 10u);
     for (std::size_t i = 0; i < watcher.reads.size(); ++i) {
         EXPECT_EQ(watcher.reads[i].second, input.size());
@@ -124,10 +123,10 @@ TEST(WatchedConversion, StoppedEndsBetweenLinesWithWhatCameBeforeConverted) {
     constexpr std::size_t kCapacity = 16;
     for (const InputMode mode : {InputMode::imText, InputMode::imCsv, InputMode::imVcard, InputMode::imLines}) {
         Watcher whole;
-        const Converted all = Convert(Settings(mode, NumberForm::nfNational, "1"), input, kCapacity, whole);
+        const Converted all = Convert(Settings(mode, TERNAVEL_FORM_NATIONAL, "1"), input, kCapacity, whole);
         Watcher stopping;
         stopping.stopAfter = 7;
-        const Converted stopped = Convert(Settings(mode, NumberForm::nfNational, "1"), input, kCapacity, stopping);
+        const Converted stopped = Convert(Settings(mode, TERNAVEL_FORM_NATIONAL, "1"), input, kCapacity, stopping);
         EXPECT_EQ(stopped.outcome, Outcome::ocCancelled);
         ASSERT_FALSE(stopped.out.empty());
         EXPECT_LT(stopped.out.size(), all.out.size() / 2);

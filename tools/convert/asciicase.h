@@ -1,17 +1,14 @@
 #pragma once
-#include <cstddef>
+#include <algorithm>
 #include <string_view>
 
 namespace convert {
 
-// Whether text[at] begins with the lower-case ASCII text, in either case.
-inline bool SameWithoutCase(std::string_view text, std::size_t at, std::string_view lower) {
-    if (at > text.size() || text.size() - at < lower.size()) return false;
-    for (std::size_t i = 0; i < lower.size(); ++i) {
-        const char c = text[at + i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) return false;
-    }
-    return true;
+// Whether text begins with the lower-case ASCII prefix, in either case.
+inline bool StartsWithoutCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+               return p == (t >= 'A' && t <= 'Z' ? static_cast<char>(t - 'A' + 'a') : t);
+           });
 }
 
 }  // namespace convert

@@ -1,15 +1,14 @@
 #include "changekind.h"
 
-#include "renumber/newnumber.h"
-#include "renumber/origin.h"
-#include "renumber/overseastable.h"
+#include "ternavel/ternavel.h"
 
 namespace convert {
 namespace {
 
-ChangeKind KindOfNational(std::string_view digits) {
-    if (renumber::LookupOverseasPrefix(digits)) return ChangeKind::ckOverseas;
-    switch (digits[1]) {
+constexpr std::string_view kFrance = "+33";
+
+ChangeKind KindOfPrefix(char digit) {
+    switch (digit) {
         case '1': return ChangeKind::ckIleDeFrance;
         case '2':
         case '3':
@@ -25,17 +24,20 @@ ChangeKind KindOfNational(std::string_view digits) {
 
 }  // namespace
 
+// In E.164 a French number dials +33 and its prefix without the 0, but for
+// the overseas prefixes, which dial a country code of their own.
 ChangeKind KindOfNewNumber(std::string_view written) {
-    // A new number holds its prefix whatever the origin.
-    const renumber::NewNumber number = renumber::ReadNewNumber(written, renumber::kProvince);
-    switch (number.kind) {
-        case renumber::NumberKind::nkNational: return KindOfNational(number.digits.View());
-        case renumber::NumberKind::nkInternational:
-            if (const renumber::NumberText national = renumber::OverseasNational(number.digits); !national.Empty())
-                return KindOfNational(national.View());
-            return ChangeKind::ckInternational;
-        case renumber::NumberKind::nkNone:
-        case renumber::NumberKind::nkUnrecognised: break;
+    ternavel_result result;
+    if (ternavel_convert_typed(written.data(), written.size(), TERNAVEL_PROVINCE, TERNAVEL_FORM_E164, &result) !=
+        TERNAVEL_OK)
+        return ChangeKind::ckUnknown;
+    const std::string_view e164(result.text, result.length);
+    switch (result.kind) {
+        case TERNAVEL_FOREIGN: return ChangeKind::ckInternational;
+        case TERNAVEL_CONVERTED:
+        case TERNAVEL_CURRENT:
+            if (!e164.starts_with(kFrance)) return ChangeKind::ckOverseas;
+            return e164.size() > kFrance.size() ? KindOfPrefix(e164[kFrance.size()]) : ChangeKind::ckUnknown;
     }
     return ChangeKind::ckUnknown;
 }

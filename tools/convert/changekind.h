@@ -11,7 +11,7 @@ enum class ChangeKind : std::uint8_t {
     ckMobile,          // 06 and 07
     ckService,         // 08
     ckNonGeographic,   // 09
-    ckOverseas,        // a prefix of the overseas table, or its country code
+    ckOverseas,        // an overseas prefix, dialled under a country code of its own
     ckInternational,   // another country's
     ckUnknown,         // no number of today's plan
 };

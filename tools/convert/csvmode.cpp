@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "decision.h"
+#include "engine.h"
 
 namespace convert {
 namespace {

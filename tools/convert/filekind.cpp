@@ -5,9 +5,8 @@
 
 #include "asciicase.h"
 #include "csvsample.h"
-#include "decision.h"
+#include "engine.h"
 #include "linereader.h"
-#include "renumber/origin.h"
 
 namespace convert {
 namespace {
@@ -33,12 +32,12 @@ std::string Text(std::string_view start, bool complete) {
 }
 
 bool EndsWith(std::string_view name, std::string_view extension) {
-    return name.size() > extension.size() && SameWithoutCase(name, name.size() - extension.size(), extension);
+    return name.size() > extension.size() && StartsWithoutCase(name.substr(name.size() - extension.size()), extension);
 }
 
 bool IsVcard(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && SameWithoutCase(text, first, "begin:vcard");
+    return first != std::string_view::npos && StartsWithoutCase(text.substr(first), "begin:vcard");
 }
 
 // The delimiter on which most records have as many cells as the first,
@@ -64,7 +63,7 @@ Delimiting FoundDelimiter(std::string_view text, bool complete) {
 // A telephone number, of either plan or from abroad: not a postcode, an
 // amount or a reference.
 bool HoldsNumber(std::string_view cell) {
-    const Decision decision = DecideStoredNumber(cell, {renumber::NumberForm::nfNational, renumber::kProvince});
+    const Decision decision = DecideStoredNumber(cell, {TERNAVEL_FORM_NATIONAL, TERNAVEL_PROVINCE});
     switch (decision.verdict) {
         case Decision::vdNoNumber: return false;
         case Decision::vdKeep:
@@ -77,7 +76,7 @@ bool HoldsNumber(std::string_view cell) {
 bool NamesTelephone(std::string_view header) {
     for (std::size_t at = 0; at < header.size(); ++at)
         for (const std::string_view name : kTelephoneHeaders)
-            if (SameWithoutCase(header, at, name)) return true;
+            if (StartsWithoutCase(header.substr(at), name)) return true;
     // "Téléphone" with its accent.
     return header.find("T\u00e9l") != std::string_view::npos || header.find("t\u00e9l") != std::string_view::npos;
 }

@@ -2,9 +2,6 @@
 
 #include <cstring>
 
-#include "decision.h"
-#include "renumber/cp1252.h"
-#include "renumber/pipeline.h"
 
 namespace convert {
 namespace {
@@ -18,17 +15,16 @@ void WriteStoredLine(std::string_view bytes, std::uint64_t number, const Convers
     if (decision.verdict == Decision::vdRewrite) observer.Converted(1);
     if (decision.verdict != Decision::vdLeave) return;
     TypedLine line;
-    line.Take(bytes);
+    line.Take(bytes, conversion.origin);
     observer.Unconverted(number, line.Raw(), decision.why);
 }
 
 }  // namespace
 
-void TypedLine::Take(std::string_view utf8) {
-    const renumber::Utf8Prefix prefix = renumber::Cp1252FromUtf8Prefix(utf8, typed_.data(), typed_.size());
-    typedLength_ = prefix.written;
-    raw_ = utf8.substr(0, prefix.read);
-    beyond_ = renumber::Utf8Length(utf8.substr(prefix.read));
+void TypedLine::Take(std::string_view utf8, std::uint8_t origin) {
+    shown_ = ShowTyped(utf8, origin);
+    raw_ = utf8.substr(0, shown_.taken);
+    beyond_ = raw_.size() == utf8.size() ? 0 : CharacterCount(utf8.substr(raw_.size()));
 }
 
 void TypedLine::Keep() {
@@ -36,7 +32,7 @@ void TypedLine::Keep() {
     raw_ = {kept_.data(), raw_.size()};
 }
 
-void TypedLine::Count(std::string_view utf8) { beyond_ += renumber::Utf8Length(utf8); }
+void TypedLine::Count(std::string_view utf8) { beyond_ += CharacterCount(utf8); }
 
 std::string_view WithoutLineEnd(std::string_view bytes) {
     if (bytes.ends_with('\n')) bytes.remove_suffix(1);
@@ -44,17 +40,17 @@ std::string_view WithoutLineEnd(std::string_view bytes) {
     return bytes;
 }
 
-void WriteDisplayLine(const TypedLine& line, std::uint64_t number, std::uint8_t origin, Output& out,
-                      Observer& observer) {
-    const renumber::ShortText shown = renumber::ConvertForDisplay(line.Typed(), origin);
-    char* at = renumber::Utf8FromCp1252To(shown.View(), out.Room(shown.Length() * 3 + 1));
-    *at++ = '\n';
-    out.Advance(at);
-    if (shown == renumber::kUnrecognisedMessage)
+void WriteDisplayLine(const TypedLine& line, std::uint64_t number, Output& out, Observer& observer) {
+    const ternavel_result& shown = line.Shown();
+    char* at = out.Room(shown.length + 1u);
+    std::memcpy(at, shown.text, shown.length);
+    at[shown.length] = '\n';
+    out.Advance(at + shown.length + 1);
+    if (shown.kind == TERNAVEL_UNRECOGNISED)
         observer.Unconverted(number, line.Raw(), Reason::rsUnrecognised);
-    else if (!shown.Empty() && shown.View() != line.Typed())
+    else if (shown.length != 0 && shown.changed)
         observer.Converted(1);
-    if (line.Beyond() > 0) observer.Cut(number, line.Typed().size() + line.Beyond());
+    if (line.Beyond() > 0) observer.Cut(number, line.Characters());
 }
 
 void ConvertBlock(std::string_view block, std::uint64_t firstLine, const ModeSettings& settings, Output& out,
@@ -68,8 +64,8 @@ void ConvertBlock(std::string_view block, std::uint64_t firstLine, const ModeSet
         if (settings.form) {
             WriteStoredLine(bytes, number, {*settings.form, settings.origin}, out, observer);
         } else {
-            line.Take(bytes);
-            WriteDisplayLine(line, number, settings.origin, out, observer);
+            line.Take(bytes, settings.origin);
+            WriteDisplayLine(line, number, out, observer);
         }
         block.remove_prefix(length);
     }

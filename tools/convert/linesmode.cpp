@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "blockpool.h"
-#include "decision.h"
+#include "engine.h"
 #include "lineconversion.h"
 
 namespace convert {
@@ -17,17 +17,17 @@ constexpr unsigned kMostWorkers = 4;
 // window shows it.
 void ShowLongLine(const LinePiece& first, std::uint8_t origin, LineReader& in, Output& out, Observer& observer) {
     TypedLine line;
-    line.Take(first.bytes);
+    line.Take(first.bytes, origin);
     line.Keep();
     for (LinePiece piece = first; !piece.last && in.NextLines(piece);)
         line.Count(piece.last ? WithoutLineEnd(piece.bytes) : piece.bytes);
-    WriteDisplayLine(line, in.Line(), origin, out, observer);
+    WriteDisplayLine(line, in.Line(), out, observer);
 }
 
 // Such a line with a form: no number, so written piece by piece as it came.
-void CopyLongLine(const LinePiece& first, LineReader& in, Output& out, Observer& observer) {
+void CopyLongLine(const LinePiece& first, std::uint8_t origin, LineReader& in, Output& out, Observer& observer) {
     TypedLine line;
-    line.Take(first.bytes);
+    line.Take(first.bytes, origin);
     line.Keep();
     StoredShape shape;
     for (LinePiece piece = first;;) {
@@ -44,7 +44,7 @@ void CopyLongLine(const LinePiece& first, LineReader& in, Output& out, Observer&
 void ConvertLongLine(const LinePiece& first, const ModeSettings& settings, LineReader& in, Output& out,
                      Observer& observer) {
     if (settings.form)
-        CopyLongLine(first, in, out, observer);
+        CopyLongLine(first, settings.origin, in, out, observer);
     else
         ShowLongLine(first, settings.origin, in, out, observer);
 }

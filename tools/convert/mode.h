@@ -7,8 +7,7 @@
 #include "linereader.h"
 #include "observer.h"
 #include "output.h"
-#include "renumber/numberform.h"
-#include "renumber/origin.h"
+#include "ternavel/ternavel.h"
 
 namespace convert {
 
@@ -18,8 +17,8 @@ enum class InputMode : std::uint8_t { imLines, imVcard, imCsv, imText };
 struct ModeSettings {
     InputMode mode = InputMode::imLines;
     // No form: the text the window shows, in the lines mode only.
-    std::optional<renumber::NumberForm> form;
-    std::uint8_t origin = renumber::kProvince;
+    std::optional<ternavel_form> form;
+    std::uint8_t origin = TERNAVEL_PROVINCE;
     std::string column;   // CSV: a header, or a number from 1
     char delimiter = 0;   // CSV: 0 to detect ',' or ';'
 };

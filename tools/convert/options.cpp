@@ -6,12 +6,9 @@
 #include <string_view>
 
 #include "quoted.h"
-#include "renumber/origin.h"
 
 namespace convert {
 namespace {
-
-using renumber::NumberForm;
 
 constexpr std::string_view kStandardInput = "-";
 
@@ -20,18 +17,18 @@ struct BadUsage {
 };
 
 std::uint8_t ParseOrigin(std::string_view name) {
-    if (name == "ile-de-france") return renumber::kIleDeFrance;
-    if (name == "province") return renumber::kProvince;
+    if (name == "ile-de-france") return TERNAVEL_ILE_DE_FRANCE;
+    if (name == "province") return TERNAVEL_PROVINCE;
     throw BadUsage{"origine inconnue " + Quoted(name) + " (ile-de-france ou province attendu)"};
 }
 
 // No form: the window's text.
-std::optional<NumberForm> ParseForm(std::string_view name) {
+std::optional<ternavel_form> ParseForm(std::string_view name) {
     if (name == "display") return std::nullopt;
-    if (name == "national") return NumberForm::nfNational;
-    if (name == "e164") return NumberForm::nfE164;
-    if (name == "international") return NumberForm::nfInternational;
-    if (name == "tel") return NumberForm::nfTel;
+    if (name == "national") return TERNAVEL_FORM_NATIONAL;
+    if (name == "e164") return TERNAVEL_FORM_E164;
+    if (name == "international") return TERNAVEL_FORM_INTERNATIONAL;
+    if (name == "tel") return TERNAVEL_FORM_TEL;
     throw BadUsage{"forme inconnue " + Quoted(name) +
                    " (display, national, e164, international ou tel attendu)"};
 }
@@ -133,7 +130,7 @@ private:
     void Check() {
         ModeSettings& settings = options_.settings;
         const bool lines = settings.mode == InputMode::imLines;
-        if (!formGiven_) form_ = lines ? std::nullopt : std::optional(NumberForm::nfNational);
+        if (!formGiven_) form_ = lines ? std::nullopt : std::optional(TERNAVEL_FORM_NATIONAL);
         if (!lines && !form_)
             throw BadUsage{"--format display ne sert qu'avec --lines : le message de la fen\u00eatre "
                            "n'a pas sa place dans un fichier"};
@@ -156,7 +153,7 @@ private:
     int i_ = 1;
     std::optional<std::string_view> attached_;
     std::optional<std::string_view> modeName_;
-    std::optional<NumberForm> form_;
+    std::optional<ternavel_form> form_;
     bool formGiven_ = false;
     Options options_;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "renumber/cp1252.h"
+#include "engine.h"
 
 namespace convert {
 namespace {
@@ -37,7 +37,7 @@ std::string Quoted(std::string_view text) {
     std::string out = "\u00AB ";
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
-        const char32_t c = renumber::DecodeUtf8(text, i);
+        const char32_t c = DecodeUtf8(text, i);
         const std::string_view bytes = text.substr(start, i - start);
         if (c == 0xFFFD && bytes != kReplacementUtf8) {
             for (char b : bytes) AppendHex(out, "\\x%02X", static_cast<unsigned char>(b));

@@ -5,7 +5,7 @@
 
 #include "quoted.h"
 #include "reasontext.h"
-#include "renumber/shortstring.h"
+#include "ternavel/ternavel.h"
 
 namespace convert {
 namespace {
@@ -78,7 +78,7 @@ void Report::Cut(std::uint64_t line, std::uint64_t characters) {
     StartLine(line);
     WriteNumber(characters);
     out_->Write(" caract\u00e8res, seuls les ");
-    WriteNumber(renumber::kNumberTextCapacity);
+    WriteNumber(TERNAVEL_NUMBER_CHARACTERS);
     out_->Write(" premiers sont pris\n");
 }
 

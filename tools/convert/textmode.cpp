@@ -4,10 +4,8 @@
 #include <array>
 #include <cstring>
 
-#include "decision.h"
+#include "engine.h"
 #include "newlinecount.h"
-#include "oldnumberfinder.h"
-#include "tellink.h"
 
 namespace convert {
 namespace {
@@ -126,9 +124,9 @@ private:
 
     Href ReadHref(std::string_view number) const {
         const std::uint8_t origin = conversion_.origin;
-        Href href{DecideStoredNumber(number, {renumber::NumberForm::nfTel, origin}),
-                  DecideStoredNumber(number, {renumber::NumberForm::nfE164, origin}), false};
-        const Decision national = DecideStoredNumber(number, {renumber::NumberForm::nfNational, origin});
+        Href href{DecideStoredNumber(number, {TERNAVEL_FORM_TEL, origin}),
+                  DecideStoredNumber(number, {TERNAVEL_FORM_E164, origin}), false};
+        const Decision national = DecideStoredNumber(number, {TERNAVEL_FORM_NATIONAL, origin});
         href.old = href.tel.verdict == Decision::vdRewrite && !SameDigits(number, href.e164.text.View()) &&
                    !SameDigits(number, national.text.View());
         return href;
@@ -162,7 +160,7 @@ private:
     // Whether the href and every number of the text dial one same number.
     bool Agree(const Href& href, const LinkNumbers& numbers) const {
         if (numbers.more) return false;
-        const Conversion e164{renumber::NumberForm::nfE164, conversion_.origin};
+        const Conversion e164{TERNAVEL_FORM_E164, conversion_.origin};
         for (std::size_t i = 0; i < numbers.count; ++i) {
             const Decision text = DecideNumber(Number(numbers.found[i]), e164);
             const bool readable = text.verdict != Decision::vdLeave && href.e164.verdict != Decision::vdLeave;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "renumber/cp1252.h"
+#include "engine.h"
 #include "textencoding.h"
 
 namespace convert {
@@ -115,7 +115,7 @@ char* Utf16Encoder::Finish(char* out) {
 }
 
 char* Utf16Encoder::Put(std::string_view whole, char* out) const {
-    for (std::size_t i = 0; i < whole.size();) out = PutUtf16(renumber::DecodeUtf8(whole, i), bigEndian_, out);
+    for (std::size_t i = 0; i < whole.size();) out = PutUtf16(DecodeUtf8(whole, i), bigEndian_, out);
     return out;
 }
 

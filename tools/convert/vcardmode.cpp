@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "decision.h"
+#include "asciicase.h"
+#include "engine.h"
 #include "newlinecount.h"
 #include "textencoding.h"
 #include "vcardproperty.h"
@@ -19,13 +20,6 @@ constexpr std::string_view kBegin = "begin:";
 constexpr std::string_view kVersion = "version:";
 // How much of an over-long value the report shows.
 constexpr std::size_t kShownCapacity = 256;
-
-bool StartsWithoutCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
-               return p == (t >= 'A' && t <= 'Z' ? static_cast<char>(t - 'A' + 'a') : t);
-           });
-}
 
 std::string_view LineEndOf(std::string_view line) {
     if (line.ends_with("\r\n")) return "\r\n";
@@ -63,16 +57,16 @@ NewValue NewTelValue(const VcardProperty& property, const Conversion& conversion
     const std::string_view value = property.value;
     if (!StartsWithoutCase(value, kUriScheme)) {
         const bool uri = uriCard && property.uri;
-        const bool asText = conversion.form == renumber::NumberForm::nfTel && !uri;
+        const bool asText = conversion.form == TERNAVEL_FORM_TEL && !uri;
         const Decision decision =
-            DecideStoredNumber(value, {asText ? renumber::NumberForm::nfInternational : conversion.form, conversion.origin});
+            DecideStoredNumber(value, {asText ? TERNAVEL_FORM_INTERNATIONAL : conversion.form, conversion.origin});
         return {decision, std::string(decision.text.View())};
     }
     std::string_view number = value.substr(kUriScheme.size());
     const std::string_view parameters = number.substr(std::min(number.find(';'), number.size()));
     number.remove_suffix(parameters.size());
-    const bool e164 = conversion.form == renumber::NumberForm::nfE164;
-    const renumber::NumberForm form = e164 ? conversion.form : renumber::NumberForm::nfTel;
+    const bool e164 = conversion.form == TERNAVEL_FORM_E164;
+    const ternavel_form form = e164 ? conversion.form : TERNAVEL_FORM_TEL;
     const Decision decision = DecideStoredNumber(number, {form, conversion.origin});
     return {decision, std::string(e164 ? kUriScheme : "") + std::string(decision.text.View()) +
                           std::string(parameters)};

@@ -67,7 +67,7 @@ constexpr std::size_t kSettingBytes = 3;
 convert::ModeSettings Settings(convert::InputMode mode, const std::uint8_t* data) {
     convert::ModeSettings settings;
     settings.mode = mode;
-    settings.form = static_cast<renumber::NumberForm>(data[0] % 4);
+    settings.form = static_cast<ternavel_form>(TERNAVEL_FORM_NATIONAL + data[0] % 4);
     settings.origin = static_cast<std::uint8_t>((data[0] >> 2) & 1);
     const char* const columns[] = {"1", "2", "3", "Tel"};
     settings.column = columns[(data[0] >> 3) % 4];

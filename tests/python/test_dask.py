@@ -1,0 +1,58 @@
+"""The Dask recipe on a cluster of two worker processes, against ternavel-convert."""
+import os
+import pathlib
+import random
+import subprocess
+import sys
+
+import pandas
+import pytest
+
+RECIPE = pathlib.Path(__file__).parents[2] / "tools" / "dask-convert.py"
+CONVERTER = os.environ["TERNAVEL_CONVERT"]
+
+# Old numbers in the shapes of the time, numbers of today, foreign, unknown
+# and empty values, and words.
+SHAPES = ["{} {} {} {}", "16 {} {} {} {}", "(1) {}.{}.{}.{}", "0{}{}{}{}0", "+44 20 7946 {}{}", "20 {} {} {}", "", "néant"]
+
+
+def values(seed, count):
+    rng = random.Random(seed)
+    pairs = lambda: [f"{rng.randrange(100):02d}" for _ in range(4)]
+    return [rng.choice(SHAPES).format(*pairs()) for _ in range(count)]
+
+
+def run_recipe(*args):
+    subprocess.run([sys.executable, str(RECIPE), *args], check=True, timeout=300)
+
+
+def converted(path, *options):
+    return subprocess.run([CONVERTER, *options, str(path)], capture_output=True, check=False).stdout
+
+
+@pytest.mark.parametrize("origin, form", [("ile-de-france", "national"), ("province", "e164")])
+def test_lines_convert_as_the_converter_converts_them(tmp_path, origin, form):
+    source = tmp_path / "in"
+    source.mkdir()
+    for index in range(4):
+        (source / f"part{index}.txt").write_text("\n".join(values(index, 2000)) + "\n")
+    run_recipe(str(source), str(tmp_path / "out"), "--origin", origin, "--format", form)
+    for path in sorted(source.iterdir()):
+        written = (tmp_path / "out" / path.name).read_bytes()
+        assert written == converted(path, "--lines", "--origin", origin, "--format", form), path.name
+
+
+def test_a_csv_column_converts_as_the_converter_converts_it(tmp_path):
+    source = tmp_path / "in"
+    source.mkdir()
+    for index in range(3):
+        frame = pandas.DataFrame({"nom": [f"n{i}" for i in range(500)], "tel": values(10 + index, 500)})
+        frame.to_csv(source / f"part{index}.csv", index=False)
+    run_recipe(str(source), str(tmp_path / "out"), "--csv", "tel")
+    read = dict(dtype=str, keep_default_na=False)
+    written = pandas.concat(pandas.read_csv(path, **read) for path in sorted((tmp_path / "out").glob("*.csv")))
+    expected = pandas.concat(
+        pandas.read_csv(pandas.io.common.BytesIO(converted(path, "--csv", "tel")), **read)
+        for path in sorted(source.glob("*.csv")))
+    assert written["tel"].tolist() == expected["tel"].tolist()
+    assert written["nom"].tolist() == expected["nom"].tolist()

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The built library's interface against the committed baseline, as
+# abi-compliance-checker judges it: no binary or source incompatibility.
+# Usage: abi_test.sh LIBRARY HEADER_DIR BASELINE [--update]
+# With --update, the baseline is written anew from the library instead (for
+# a release that adds to the interface); the library needs its debug data.
+set -euo pipefail
+library=$1 headers=$2 baseline=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+version=$(objdump -p "$library" | sed -n 's/^ *SONAME *libternavel\.so\.//p')
+abi-dumper "$library" -o "$work/built.dump" -lver "$version" -public-headers "$headers" > "$work/dump.log" 2>&1 ||
+    { cat "$work/dump.log"; exit 1; }
+if [ "${4:-}" = --update ]; then
+    cp "$work/built.dump" "$baseline"
+    exit 0
+fi
+if ! abi-compliance-checker -l ternavel -old "$baseline" -new "$work/built.dump" -report-path "$work/report.html" \
+        > "$work/check.log" 2>&1; then
+    cat "$work/check.log"
+    # The report's problems as text, for the log.
+    sed -e 's/<[^>]*>/ /g' "$work/report.html" | grep -iE 'problem|change|removed|size' | head -n 40
+    exit 1
+fi
