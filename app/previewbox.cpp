@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <new>
 
-#include "convert/filesave.h"
+#include "stored/filesave.h"
 #include "filechooser.h"
 #include "platform/accessibility.h"
 #include "platform/announcement.h"

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "backgroundwork.h"
-#include "convert/fileidentity.h"
-#include "convert/filekind.h"
+#include "stored/fileidentity.h"
+#include "stored/filekind.h"
 #include "platform/bitbtn.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "convert/changekind.h"
-#include "convert/reasontext.h"
+#include "stored/changekind.h"
+#include "stored/reasontext.h"
 
 namespace {
 

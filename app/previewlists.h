@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "convert/changelist.h"
+#include "stored/changelist.h"
 
 class TChangeModel;
 class TLeftModel;

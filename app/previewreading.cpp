@@ -4,7 +4,7 @@
 #include <chrono>
 #include <new>
 
-#include "convert/previewfile.h"
+#include "stored/previewfile.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "backgroundwork.h"
-#include "convert/changelist.h"
-#include "convert/fileidentity.h"
-#include "convert/filekind.h"
+#include "stored/changelist.h"
+#include "stored/fileidentity.h"
+#include "stored/filekind.h"
 
 struct TPreviewRequest {
     QString path;

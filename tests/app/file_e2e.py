@@ -62,7 +62,9 @@ def wait_until(test, seconds):
 def opened_through_the_dialog(main, path):
     subprocess.run(["xdotool", "windowactivate", "--sync", main], check=True)
     keys("alt+c")
-    window_named("^Ouvrir un fichier à convertir$")
+    dialog = window_named("^Ouvrir un fichier à convertir$")
+    # Typed once the dialog has the keyboard, its name field the focus.
+    subprocess.run(["xdotool", "windowactivate", "--sync", dialog], check=True)
     time.sleep(0.5)
     subprocess.run(["xdotool", "type", "--delay", "10", str(path)], check=True)
     keys("Return")

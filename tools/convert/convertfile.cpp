@@ -3,11 +3,13 @@
 #include <cerrno>
 
 #include "complaint.h"
-#include "inputfile.h"
-#include "lockedfile.h"
-#include "outcometext.h"
-#include "quoted.h"
-#include "replacementfile.h"
+#include "stored/convertstream.h"
+#include "stored/inputfile.h"
+#include "stored/lockedfile.h"
+#include "stored/outcometext.h"
+#include "stored/quoted.h"
+#include "stored/replacementfile.h"
+#include "stored/systemerror.h"
 
 namespace convert {
 namespace {

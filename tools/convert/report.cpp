@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "quoted.h"
-#include "reasontext.h"
+#include "stored/quoted.h"
+#include "stored/reasontext.h"
 #include "ternavel/ternavel.h"
 
 namespace convert {
