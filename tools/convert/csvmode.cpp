@@ -1,11 +1,13 @@
 #include "csvmode.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
 
 #include "decision.h"
+#include "eitherbyte.h"
 
 namespace convert {
 namespace {
@@ -42,21 +44,18 @@ private:
     std::size_t semicolons_ = 0;
 };
 
-// The text of a cell, without its quotes; false for a quoted cell that is
-// not well formed.
-bool Unquote(std::string_view cell, std::string& text, bool& quoted) {
+// The text of a cell, without its quotes, which a quoted one's is kept in
+// text for; nothing for a quoted cell that is not well formed.
+std::optional<std::string_view> Unquoted(std::string_view cell, std::string& text, bool& quoted) {
     quoted = cell.starts_with('"');
-    if (!quoted) {
-        text = cell;
-        return true;
-    }
-    if (cell.size() < 2 || !cell.ends_with('"')) return false;
+    if (!quoted) return cell;
+    if (cell.size() < 2 || !cell.ends_with('"')) return std::nullopt;
     text.clear();
     for (std::size_t i = 1; i + 1 < cell.size(); ++i) {
-        if (cell[i] == '"' && cell[++i] != '"') return false;
+        if (cell[i] == '"' && cell[++i] != '"') return std::nullopt;
         text += cell[i];
     }
-    return true;
+    return text;
 }
 
 // The index of a column named by its number; none for 0 or a number past
@@ -79,7 +78,7 @@ public:
     Outcome Run() {
         LinePiece piece;
         StartField(0);
-        for (bool first = true; in_.Next(piece); first = false) {
+        for (bool first = true; in_.NextLines(piece); first = false) {
             std::string_view bytes = piece.bytes;
             if (first && bytes.starts_with(kByteOrderMark)) {
                 out_.Write(kByteOrderMark);
@@ -93,7 +92,7 @@ public:
                 Pass(bytes, offset);
         }
         if (delimiter_ == 0) Decide();
-        if (!missing_) EndField(true);
+        if (!missing_) EndInput();
         if (missing_) return Outcome::ocNoSuchColumn;
         return byName_ || reached_ ? Outcome::ocConverted : Outcome::ocColumnPastEnd;
     }
@@ -124,63 +123,96 @@ private:
             Feed(bytes, offset);
     }
 
+    // The bytes outside the column's cells are copied in runs, up to the
+    // next cell written anew or the piece's end.
     void Feed(std::string_view bytes, std::uint64_t offset) {
-        std::size_t from = 0;
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            const char c = bytes[i];
-            std::size_t end = 0;
-            if (state_ != kQuoted) {
-                if (c == delimiter_ || c == '\n') end = 1;
-                if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') end = 2;
-            }
-            if (end == 0) {
-                line_ += c == '\n';
-                Step(c);
-                continue;
-            }
-            Take(bytes.substr(from, i - from));
-            EndField(c != delimiter_);
-            out_.Write(bytes.substr(i, end));
-            line_ += c != delimiter_;
-            i += end - 1;
-            from = i + 1;
-            if (missing_) return out_.Write(bytes.substr(from));
-            StartField(offset + from);
+        piece_ = bytes;
+        pieceOffset_ = offset;
+        copied_ = 0;
+        cellStart_ = 0;
+        for (std::size_t at = 0; at < bytes.size();) {
+            at = Advance(at);
+            if (missing_) return out_.Write(bytes.substr(copied_));
         }
-        Take(bytes.substr(from));
-        if (diverting_ && cell_.size() > kCellCapacity) Overflow();
+        EndPiece();
     }
 
-    void Step(char c) {
-        switch (state_) {
-            case kStart: state_ = c == '"' ? kQuoted : kPlain; break;
-            case kPlain: break;
-            case kQuoted: state_ = c == '"' ? kClosed : kQuoted; break;
-            case kClosed: state_ = c == '"' ? kQuoted : kPlain; break;
+    // Reads from at, by the state of the field; returns where it stopped.
+    std::size_t Advance(std::size_t at) {
+        if (state_ == kQuoted) {
+            const std::size_t stop = std::min(FindEither(piece_, at, '"', '\n'), piece_.size());
+            if (stop == piece_.size()) return stop;
+            if (piece_[stop] == '\n') ++line_;
+            else state_ = kClosed;
+            return stop + 1;
         }
+        if (state_ != kPlain) {
+            // A quote opens the field's quotes or, after them, doubles one.
+            state_ = piece_[at] == '"' ? kQuoted : kPlain;
+            return state_ == kQuoted ? at + 1 : at;
+        }
+        const std::size_t end = FindEither(piece_, at, delimiter_, '\n');
+        if (end == std::string_view::npos) return piece_.size();
+        const bool recordEnd = piece_[end] != delimiter_;
+        const bool crlf = recordEnd && end > at && piece_[end - 1] == '\r';
+        EndField(end - crlf, recordEnd);
+        line_ += recordEnd;
+        if (!missing_) StartField(end + 1);
+        return end + 1;
     }
 
-    void StartField(std::uint64_t offset) {
+    // The last field: what the last piece left of it is held in cell_.
+    void EndInput() {
+        piece_ = {};
+        copied_ = 0;
+        cellStart_ = 0;
+        EndField(0, true);
+    }
+
+    void StartField(std::size_t at) {
         state_ = kStart;
         cell_.clear();
         diverting_ = !InHeader() && field_ == target_;
         reached_ = reached_ || diverting_;
-        cellOffset_ = offset;
+        cellStart_ = at;
+        cellOffset_ = pieceOffset_ + at;
         cellLine_ = line_;
     }
 
-    void Take(std::string_view bytes) {
+    // A cell that the piece's end cuts is kept until it ends.
+    void EndPiece() {
         if (diverting_) {
-            cell_ += bytes;
+            out_.Write(piece_.substr(copied_, cellStart_ - copied_));
+            cell_ += piece_.substr(cellStart_);
+            if (cell_.size() > kCellCapacity) Overflow();
             return;
         }
-        out_.Write(bytes);
-        if (InHeader() && cell_.size() <= kCellCapacity) cell_ += bytes.substr(0, kCellCapacity);
+        if (InHeader()) Keep(piece_.substr(cellStart_));
+        out_.Write(piece_.substr(copied_));
     }
 
-    void EndField(bool recordEnd) {
-        if (diverting_) Rewrite();
-        if (InHeader()) Compare();
+    // A header longer than a cell is kept only to be known too long.
+    void Keep(std::string_view bytes) {
+        const std::size_t room = kCellCapacity + 1 - std::min(cell_.size(), kCellCapacity + 1);
+        cell_ += bytes.substr(0, room);
+    }
+
+    // The whole cell that ends at end, kept across pieces when it began in
+    // an earlier one.
+    std::string_view Cell(std::size_t end) {
+        const std::string_view here = piece_.substr(cellStart_, end - cellStart_);
+        if (cell_.empty()) return here;
+        if (diverting_) cell_ += here;
+        else Keep(here);
+        return cell_;
+    }
+
+    void EndField(std::size_t end, bool recordEnd) {
+        if (diverting_ || InHeader()) {
+            const std::string_view cell = Cell(end);
+            if (diverting_) Rewrite(cell, end);
+            else Compare(cell);
+        }
         if (!recordEnd) {
             ++field_;
             return;
@@ -190,10 +222,12 @@ private:
         field_ = 0;
     }
 
-    void Compare() {
+    void Compare(std::string_view cell) {
         std::string text;
         bool quoted;
-        if (target_ == kNoColumn && Unquote(cell_, text, quoted) && text == name_) target_ = field_;
+        if (target_ != kNoColumn || cell.size() > kCellCapacity) return;
+        if (const std::optional<std::string_view> header = Unquoted(cell, text, quoted); header == name_)
+            target_ = field_;
     }
 
     void Overflow() {
@@ -203,17 +237,33 @@ private:
         cell_.clear();
     }
 
-    void Rewrite() {
+    void Rewrite(std::string_view cell, std::size_t end) {
         std::string text;
         bool quoted = false;
-        const std::string_view value = Unquote(cell_, text, quoted) ? std::string_view(text) : cell_;
+        const std::string_view value = Unquoted(cell, text, quoted).value_or(cell);
         const Decision decision = DecideStoredNumber(value, conversion_);
         if (decision.verdict == Decision::vdLeave) observer_.Unconverted(cellLine_, value, decision.why);
-        if (decision.verdict != Decision::vdRewrite) return out_.Write(cell_);
-        const std::string written = quoted ? '"' + std::string(decision.text.View()) + '"'
-                                           : std::string(decision.text.View());
+        if (decision.verdict != Decision::vdRewrite) {
+            // A cell begun in an earlier piece is no longer there to be copied.
+            if (!cell_.empty()) {
+                out_.Write(cell_);
+                copied_ = end;
+            }
+            return;
+        }
+        out_.Write(piece_.substr(copied_, cellStart_ - copied_));
+        copied_ = end;
+        const std::string_view after = decision.text.View();
+        std::array<char, renumber::kNumberTextCapacity + 2> quotedText;
+        std::string_view written = after;
+        if (quoted) {
+            quotedText[0] = '"';
+            std::copy(after.begin(), after.end(), quotedText.begin() + 1);
+            quotedText[after.size() + 1] = '"';
+            written = {quotedText.data(), after.size() + 2};
+        }
         out_.Write(written);
-        observer_.Rewritten({cellLine_, cellOffset_, cell_.size(), value, decision.text.View(), written});
+        observer_.Rewritten({cellLine_, cellOffset_, cell.size(), value, after, written});
     }
 
     const Conversion conversion_;
@@ -237,6 +287,12 @@ private:
     std::uint64_t line_ = 1;
     std::uint64_t cellOffset_ = 0;
     std::uint64_t cellLine_ = 0;
+    // The piece being read, where it lies in the input, how much of it was
+    // written out, and where its current cell began.
+    std::string_view piece_;
+    std::uint64_t pieceOffset_ = 0;
+    std::size_t copied_ = 0;
+    std::size_t cellStart_ = 0;
 };
 
 }  // namespace
