@@ -108,6 +108,8 @@ void BlockPool::Work() {
             waiting_.pop();
         }
         try {
+            // Room for the block written anew, which is rarely twice as long.
+            job->output.reserve(2 * job->input.size());
             Output out(job->output);
             Recorder recorder(job->events, job->converted);
             ConvertBlock(job->input, job->firstLine, settings_, out, recorder);

@@ -1,5 +1,7 @@
 #include "lineconversion.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "decision.h"
@@ -8,6 +10,24 @@
 
 namespace convert {
 namespace {
+
+std::uint64_t Eight(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Whether a text of at most 24 bytes is ASCII, read in a few overlapping
+// words: most lines are, and then their bytes are the box's characters.
+bool ShortAscii(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const char* const at = text.data();
+    const std::size_t n = text.size();
+    if (n >= 8) return ((Eight(at) | Eight(at + std::min<std::size_t>(8, n - 8)) | Eight(at + n - 8)) & kHighBits) == 0;
+    unsigned char bits = 0;
+    for (const char c : text) bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
 
 void WriteStoredLine(std::string_view bytes, std::uint64_t number, const Conversion& conversion, Output& out,
                      Observer& observer) {
@@ -25,6 +45,13 @@ void WriteStoredLine(std::string_view bytes, std::uint64_t number, const Convers
 }  // namespace
 
 void TypedLine::Take(std::string_view utf8) {
+    if (utf8.size() <= typed_.size() && ShortAscii(utf8)) {
+        renumber::CopyChars(utf8.data(), utf8.size(), typed_.data());
+        typedLength_ = utf8.size();
+        raw_ = utf8;
+        beyond_ = 0;
+        return;
+    }
     const renumber::Utf8Prefix prefix = renumber::Cp1252FromUtf8Prefix(utf8, typed_.data(), typed_.size());
     typedLength_ = prefix.written;
     raw_ = utf8.substr(0, prefix.read);
@@ -47,7 +74,13 @@ std::string_view WithoutLineEnd(std::string_view bytes) {
 void WriteDisplayLine(const TypedLine& line, std::uint64_t number, std::uint8_t origin, Output& out,
                       Observer& observer) {
     const renumber::ShortText shown = renumber::ConvertForDisplay(line.Typed(), origin);
-    char* at = renumber::Utf8FromCp1252To(shown.View(), out.Room(shown.Length() * 3 + 1));
+    char* at = out.Room(shown.Length() * 3 + 1);
+    if (shown.Length() <= renumber::kNumberTextCapacity && ShortAscii(shown.View())) {
+        renumber::CopyChars(shown.View().data(), shown.Length(), at);
+        at += shown.Length();
+    } else {
+        at = renumber::Utf8FromCp1252To(shown.View(), at);
+    }
     *at++ = '\n';
     out.Advance(at);
     if (shown == renumber::kUnrecognisedMessage)
