@@ -70,7 +70,7 @@ Outcome ConvertLines(const ModeSettings& settings, LineReader& in, Output& out, 
         }
     }
     if (pool) pool->Drain(out, observer);
-    return in.Error() != 0 ? Outcome::ocUnreadable : Outcome::ocConverted;
+    return Outcome::ocConverted;
 }
 
 }  // namespace convert

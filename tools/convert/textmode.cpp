@@ -51,7 +51,7 @@ public:
             line_ = first;
             Piece(piece);
         }
-        return in_.Error() != 0 ? Outcome::ocUnreadable : Outcome::ocConverted;
+        return Outcome::ocConverted;
     }
 
 private:
