@@ -5,8 +5,11 @@
 #include "convert/linereader.h"
 
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "namedrow.h"
@@ -95,6 +98,39 @@ TEST(ReaderEncoding, IsTheInputsOwn) {
         EXPECT_EQ(in.Encoding().unicode, c.unicode) << c.input;
         EXPECT_EQ(in.Encoding().crLines, c.crLines) << c.input;
     }
+}
+
+// A pipe is no terminal: a mark that its writer sends in two writes is
+// waited for whole, where a person typing would be answered at once.
+TEST(ReaderEncoding, WaitsForAMarkThatComesInTwoWritesOfAPipe) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], "\xFF", 1), 1);
+    LineReader in(ends[0], 8);
+    std::string line;
+    std::thread reader([&] {
+        LinePiece piece;
+        if (in.Next(piece)) line = piece.bytes;
+    });
+    // The rest is written once the first byte has been read alone.
+    for (int pending = 1; pending > 0;) ASSERT_EQ(::ioctl(ends[0], FIONREAD, &pending), 0);
+    EXPECT_EQ(::write(ends[1], "\xFE" "a\0\n\0", 5), 5);
+    ::close(ends[1]);
+    reader.join();
+    ::close(ends[0]);
+    EXPECT_EQ(in.Encoding().unicode, Unicode::uUtf16Le);
+    EXPECT_EQ(line, "a\n");
+}
+
+// Lines taken as many at once open the input as a single one does.
+TEST(ReaderEncoding, IsReadByTheFirstBlockOfLines) {
+    LineReader utf16("\xFF\xFE" "a\0\n\0b\0"sv, 8);
+    LinePiece piece;
+    ASSERT_TRUE(utf16.NextLines(piece));
+    EXPECT_EQ(piece.bytes, "a\n");
+    LineReader utf32("\xFF\xFE\0\0a\0\0\0"sv, 8);
+    EXPECT_FALSE(utf32.NextLines(piece));
+    EXPECT_EQ(utf32.Fault(), EncodingFault::efUtf32);
 }
 
 struct FaultRow {
