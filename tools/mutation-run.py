@@ -9,7 +9,7 @@ not counted; one that compiles is killed when a test fails or runs past the
 time allowed, and survives otherwise. The file is written back as it was after
 every mutant, and at the end whatever happens.
 
-    tools/mutation-run.py [--build DIR] [--sample N] [--seed S] FILE...
+    tools/mutation-run.py [--build DIR] [--sample N] [--seed S] [--start K] FILE...
 
 Results go to standard output, one line a mutant, then the counts; --list
 only prints the mutants.
@@ -133,6 +133,7 @@ def main():
     parser.add_argument("--sample", type=int, default=0, help="at most this many mutants, drawn at random")
     parser.add_argument("--seed", type=int, default=1996)
     parser.add_argument("--timeout", type=int, default=120, help="seconds a test program may take")
+    parser.add_argument("--start", type=int, default=0, help="skip this many mutants of the list, to resume a run")
     parser.add_argument("--list", action="store_true")
     options = parser.parse_args()
     root = Path.cwd()
@@ -142,7 +143,7 @@ def main():
         mutants = sorted(random.Random(options.seed).sample(mutants, options.sample),
                          key=lambda m: (str(m[0]), m[1]))
     counts = {}
-    for path, number, name, text in mutants:
+    for path, number, name, text in mutants[options.start:]:
         where = f"{path}:{number + 1}: {name}"
         if options.list:
             print(f"{where}: {text.strip() or '(line dropped)'}")
