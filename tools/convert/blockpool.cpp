@@ -2,48 +2,26 @@
 
 #include <system_error>
 
-#include "lineconversion.h"
-
 namespace convert {
 
-struct BlockPool::Event {
-    enum Kind : std::uint8_t { evUnconverted, evCut } kind;
-    std::uint64_t line;
-    std::string text;
-    Reason why;
-    std::uint64_t characters;
-};
+void BlockJob::Deliver(Output& out, Observer& observer) const {
+    out.Write(output_);
+    events_.Tell(observer);
+}
 
-struct BlockPool::Job {
-    std::string input;
-    std::uint64_t firstLine;
-    std::string output;
-    std::vector<Event> events;
-    std::uint64_t converted = 0;
-    std::exception_ptr failure;
-    bool done = false;
-};
-
-// Keeps what a worker's conversion tells, for the writer to tell in order.
-class BlockPool::Recorder : public Observer {
-public:
-    Recorder(std::vector<Event>& events, std::uint64_t& converted) : events_(events), converted_(converted) {}
-    void Rewritten(const Rewrite&) override {}
-    void Unconverted(std::uint64_t line, std::string_view text, Reason why) override {
-        events_.push_back({Event::evUnconverted, line, std::string(text), why, 0});
+void BlockJob::Run() {
+    try {
+        // Room for the block written anew, which is rarely twice as long.
+        output_.reserve(2 * input_.size());
+        Output out(output_);
+        Convert(out, events_);
+        out.Flush();
+    } catch (...) {
+        failure_ = std::current_exception();
     }
-    void Converted(std::uint64_t count) override { converted_ += count; }
-    void Cut(std::uint64_t line, std::uint64_t characters) override {
-        events_.push_back({Event::evCut, line, {}, Reason::rsTooLong, characters});
-    }
+}
 
-private:
-    std::vector<Event>& events_;
-    std::uint64_t& converted_;
-};
-
-BlockPool::BlockPool(const ModeSettings& settings, unsigned workers)
-    : settings_(settings), limit_(2 * std::size_t{workers}) {
+BlockPool::BlockPool(unsigned workers) : limit_(2 * std::size_t{workers}) {
     try {
         for (unsigned i = 0; i < workers; ++i) workers_.emplace_back(&BlockPool::Work, this);
     } catch (const std::system_error&) {
@@ -60,11 +38,7 @@ BlockPool::~BlockPool() {
     for (std::thread& worker : workers_) worker.join();
 }
 
-void BlockPool::Submit(std::string_view block, std::uint64_t firstLine, Output& out, Observer& observer) {
-    if (jobs_.size() >= limit_) WriteOldest(out, observer);
-    auto job = std::make_unique<Job>();
-    job->input = block;
-    job->firstLine = firstLine;
+void BlockPool::Submit(std::unique_ptr<BlockJob> job) {
     {
         const std::lock_guard lock(mutex_);
         waiting_.push(job.get());
@@ -73,53 +47,33 @@ void BlockPool::Submit(std::string_view block, std::uint64_t firstLine, Output& 
     work_.notify_one();
 }
 
-void BlockPool::Drain(Output& out, Observer& observer) {
-    while (!jobs_.empty()) WriteOldest(out, observer);
-}
-
-void BlockPool::WriteOldest(Output& out, Observer& observer) {
-    Job* oldest = jobs_.front().get();
+std::unique_ptr<BlockJob> BlockPool::TakeOldest() {
+    BlockJob* oldest = jobs_.front().get();
     {
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [oldest] { return oldest->done; });
+        done_.wait(lock, [oldest] { return oldest->done_; });
     }
-    const std::unique_ptr<Job> job = std::move(jobs_.front());
+    std::unique_ptr<BlockJob> job = std::move(jobs_.front());
     jobs_.pop_front();
-    if (job->failure) std::rethrow_exception(job->failure);
-    out.Write(job->output);
-    observer.Converted(job->converted);
-    for (const Event& event : job->events) {
-        if (event.kind == Event::evUnconverted)
-            observer.Unconverted(event.line, event.text, event.why);
-        else
-            observer.Cut(event.line, event.characters);
-    }
+    if (job->failure_) std::rethrow_exception(job->failure_);
+    return job;
 }
 
 void BlockPool::Work() {
     for (;;) {
-        Job* job;
+        BlockJob* job;
         {
             std::unique_lock lock(mutex_);
             work_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-            // Stopping before all was written: a write failed, and nothing more will be.
+            // Stopping before all was taken: a write failed, and nothing more will be.
             if (stopping_) return;
             job = waiting_.front();
             waiting_.pop();
         }
-        try {
-            // Room for the block written anew, which is rarely twice as long.
-            job->output.reserve(2 * job->input.size());
-            Output out(job->output);
-            Recorder recorder(job->events, job->converted);
-            ConvertBlock(job->input, job->firstLine, settings_, out, recorder);
-            out.Flush();
-        } catch (...) {
-            job->failure = std::current_exception();
-        }
+        job->Run();
         {
             const std::lock_guard lock(mutex_);
-            job->done = true;
+            job->done_ = true;
         }
         done_.notify_all();
     }

@@ -1,6 +1,7 @@
 #include "linesmode.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -49,6 +50,23 @@ void ConvertLongLine(const LinePiece& first, const ModeSettings& settings, LineR
         ShowLongLine(first, settings.origin, in, out, observer);
 }
 
+// Lines carry nothing from one block to the next: each is converted alone.
+class LinesJob : public BlockJob {
+public:
+    LinesJob(const ModeSettings& settings, std::string_view block, std::uint64_t firstLine)
+        : BlockJob(block, firstLine, 0), settings_(settings) {}
+    void Convert(Output& out, Observer& observer) override {
+        ConvertBlock(Input(), FirstLine(), settings_, out, observer);
+    }
+
+private:
+    const ModeSettings& settings_;
+};
+
+void Drain(BlockPool& pool, Output& out, Observer& observer) {
+    while (!pool.Empty()) pool.TakeOldest()->Deliver(out, observer);
+}
+
 }  // namespace
 
 unsigned LineWorkers() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers); }
@@ -56,20 +74,21 @@ unsigned LineWorkers() { return std::clamp(std::thread::hardware_concurrency(), 
 Outcome ConvertLines(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer,
                      unsigned workers) {
     std::optional<BlockPool> pool;
-    if (workers > 1) pool.emplace(settings, workers);
+    if (workers > 1) pool.emplace(workers);
     if (pool && !pool->Working()) pool.reset();
     LinePiece piece;
     for (std::uint64_t next = in.Line() + 1; in.NextLines(piece); next = in.Line() + 1) {
         if (!piece.last) {
-            if (pool) pool->Drain(out, observer);
+            if (pool) Drain(*pool, out, observer);
             ConvertLongLine(piece, settings, in, out, observer);
         } else if (pool) {
-            pool->Submit(piece.bytes, next, out, observer);
+            if (pool->Full()) pool->TakeOldest()->Deliver(out, observer);
+            pool->Submit(std::make_unique<LinesJob>(settings, piece.bytes, next));
         } else {
             ConvertBlock(piece.bytes, next, settings, out, observer);
         }
     }
-    if (pool) pool->Drain(out, observer);
+    if (pool) Drain(*pool, out, observer);
     return Outcome::ocConverted;
 }
 
