@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "conversionrun.h"
+#include "convert/csvmode.h"
+#include "convert/output.h"
 #include "namedrow.h"
 
 namespace {
@@ -57,6 +60,69 @@ INSTANTIATE_TEST_SUITE_P(Columns, Csv, testing::Values(
     CsvRow{"EmptyInput", "2", "", Outcome::ocColumnPastEnd, ""},
     CsvRow{"NoSuchHeader", "Fax", "Nom;Tel\nMairie;45 67 89 01\n", Outcome::ocNoSuchColumn,
            "Nom;Tel\nMairie;45 67 89 01\n"}), RowName{});
+
+// Every event told, where it lies included, to compare two runs.
+class Told : public convert::Observer {
+public:
+    void Rewritten(const convert::Rewrite& r) override {
+        told.push_back(std::to_string(r.line) + " " + std::to_string(r.offset) + " " + std::to_string(r.length) + " " +
+                       std::string(r.before) + "|" + std::string(r.after) + "|" + std::string(r.written));
+    }
+    void Unconverted(std::uint64_t line, std::string_view text, convert::Reason why) override {
+        told.push_back(std::to_string(line) + " " + std::string(text) + " " + std::to_string(int(why)));
+    }
+    void Converted(std::uint64_t count) override { converted += count; }
+    void Cut(std::uint64_t, std::uint64_t) override { told.push_back("cut"); }
+    std::vector<std::string> told;
+    std::uint64_t converted = 0;
+};
+
+struct CsvRun {
+    Outcome outcome;
+    std::string out;
+    Told told;
+};
+
+CsvRun RunCsv(const std::string& input, const std::string& column, std::size_t capacity, unsigned workers) {
+    CsvRun run;
+    convert::LineReader in(input, capacity);
+    convert::Output out(run.out);
+    run.outcome = convert::ConvertCsv(Settings(InputMode::imCsv, NumberForm::nfNational, column), in, out, run.told,
+                                      workers);
+    out.Flush();
+    return run;
+}
+
+// Records of every kind, quoted cells of many lines among them, so that
+// blocks read alone often begin inside one.
+std::string ManyRecords() {
+    std::string input = "Nom;Tel;Note\r\n";
+    for (int i = 0; i < 4000; ++i) {
+        const std::string number = std::to_string(10 + i % 90) + " 12 34 " + std::to_string(10 + i % 89);
+        input += "\"Nom " + std::to_string(i) + "\";";
+        input += i % 5 == 0 ? "\"" + number + "\"" : i % 11 == 0 ? "+49 30 " + number : number;
+        input += ";";
+        if (i % 3 == 0) input += "\"ligne\r\n" + std::string(i % 50, 'x') + "\nencore \"\"dit\"\"\"";
+        if (i % 97 == 0) input += std::string(300 + i, '7');
+        input += i % 7 ? "\r\n" : "\n";
+    }
+    return input + "fin;45 67 89 01";
+}
+
+TEST(CsvThreads, WriteWhatOneThreadWrites) {
+    const std::string input = ManyRecords();
+    for (const std::string column : {"Tel", "2", "3"}) {
+        for (std::size_t capacity : {std::size_t{512}, convert::LineReader::kCapacity}) {
+            const CsvRun alone = RunCsv(input, column, capacity, 1);
+            const CsvRun together = RunCsv(input, column, capacity, 4);
+            EXPECT_EQ(together.outcome, alone.outcome) << column << " " << capacity;
+            EXPECT_EQ(together.out, alone.out) << column << " " << capacity;
+            EXPECT_EQ(together.told.told, alone.told.told) << column << " " << capacity;
+            EXPECT_EQ(together.told.converted, alone.told.converted) << column << " " << capacity;
+            EXPECT_GT(alone.told.told.size(), 10u) << column;
+        }
+    }
+}
 
 TEST(CsvLines, NameACellByTheLineItBeginsOn) {
     const std::string input = "\"Nom\nsur deux lignes\";Tel\n\"Mairie\r\nannexe\";20 12 34 56\n\"x\";45 67 89 01\n";

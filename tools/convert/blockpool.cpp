@@ -1,8 +1,16 @@
 #include "blockpool.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace convert {
+namespace {
+
+constexpr unsigned kMostWorkers = 4;
+
+}  // namespace
+
+unsigned BlockWorkers() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers); }
 
 void BlockJob::Deliver(Output& out, Observer& observer) const {
     out.Write(output_);

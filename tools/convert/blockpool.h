@@ -48,6 +48,9 @@ private:
     bool done_ = false;
 };
 
+// As many workers as the machine has processors, up to four.
+unsigned BlockWorkers();
+
 // Blocks converted by worker threads and handed back in the order they were
 // given. At most twice as many blocks as workers are held, so memory stays
 // bounded.

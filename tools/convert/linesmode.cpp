@@ -1,9 +1,7 @@
 #include "linesmode.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "blockpool.h"
 #include "decision.h"
@@ -11,8 +9,6 @@
 
 namespace convert {
 namespace {
-
-constexpr unsigned kMostWorkers = 4;
 
 // The pieces of a line too long for the buffer, from its first, as the
 // window shows it.
@@ -68,8 +64,6 @@ void Drain(BlockPool& pool, Output& out, Observer& observer) {
 }
 
 }  // namespace
-
-unsigned LineWorkers() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers); }
 
 Outcome ConvertLines(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer,
                      unsigned workers) {
