@@ -61,7 +61,7 @@ std::string ConvertTold(std::string_view sentence, std::size_t capacity, Observe
     {
         LineReader in(sentence, capacity);
         Output out(converted);
-        ConvertText(settings, in, out, observer);
+        ConvertText(settings, in, out, observer, 1);
         out.Flush();
     }
     return converted;

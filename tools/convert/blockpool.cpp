@@ -17,16 +17,20 @@ void BlockJob::Deliver(Output& out, Observer& observer) const {
     events_.Tell(observer);
 }
 
-void BlockJob::Run() {
+void BlockJob::Run(std::optional<Output>& out, std::string& written) {
     try {
+        if (!out) out.emplace(written);
         // Room for the block written anew, which is rarely twice as long.
-        output_.reserve(2 * input_.size());
-        Output out(output_);
-        Convert(out, events_);
-        out.Flush();
+        written.reserve(2 * input_.size());
+        Convert(*out, events_);
+        out->Flush();
+        output_.swap(written);
     } catch (...) {
         failure_ = std::current_exception();
+        // What the failed conversion left in it is no other block's.
+        out.reset();
     }
+    written.clear();
 }
 
 BlockPool::BlockPool(unsigned workers) : limit_(2 * std::size_t{workers}) {
@@ -46,7 +50,29 @@ BlockPool::~BlockPool() {
     for (std::thread& worker : workers_) worker.join();
 }
 
+std::string BlockPool::Spare() {
+    if (spares_.empty()) return {};
+    std::string spare = std::move(spares_.back());
+    spares_.pop_back();
+    return spare;
+}
+
+std::string BlockPool::Copy(std::string_view bytes) {
+    std::string copy = Spare();
+    copy.assign(bytes);
+    return copy;
+}
+
+void BlockPool::Recycle(std::unique_ptr<BlockJob> job) {
+    for (std::string* buffer : {&job->input_, &job->output_}) {
+        if (spares_.size() >= 2 * limit_ + workers_.size()) return;
+        buffer->clear();
+        spares_.push_back(std::move(*buffer));
+    }
+}
+
 void BlockPool::Submit(std::unique_ptr<BlockJob> job) {
+    job->output_ = Spare();
     {
         const std::lock_guard lock(mutex_);
         waiting_.push(job.get());
@@ -68,6 +94,8 @@ std::unique_ptr<BlockJob> BlockPool::TakeOldest() {
 }
 
 void BlockPool::Work() {
+    std::string written;
+    std::optional<Output> out;
     for (;;) {
         BlockJob* job;
         {
@@ -78,7 +106,7 @@ void BlockPool::Work() {
             job = waiting_.front();
             waiting_.pop();
         }
-        job->Run();
+        job->Run(out, written);
         {
             const std::lock_guard lock(mutex_);
             job->done_ = true;

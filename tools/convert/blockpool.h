@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <queue>
 #include <string>
 #include <thread>
@@ -19,8 +20,9 @@ namespace convert {
 // they lie, and what their conversion wrote and told.
 class BlockJob {
 public:
-    BlockJob(std::string_view input, std::uint64_t firstLine, std::uint64_t offset)
-        : input_(input), firstLine_(firstLine), offset_(offset) {}
+    // The input is a copy of the block's bytes (BlockPool::Copy).
+    BlockJob(std::string input, std::uint64_t firstLine, std::uint64_t offset)
+        : input_(std::move(input)), firstLine_(firstLine), offset_(offset) {}
     virtual ~BlockJob() = default;
     BlockJob(const BlockJob&) = delete;
     BlockJob& operator=(const BlockJob&) = delete;
@@ -37,7 +39,9 @@ public:
 
 private:
     friend class BlockPool;
-    void Run();
+    // Converts into the worker's output over written, made here when it
+    // is not, whose bytes the job then keeps.
+    void Run(std::optional<Output>& out, std::string& written);
 
     std::string input_;
     std::uint64_t firstLine_;
@@ -65,15 +69,22 @@ public:
     bool Working() const { return !workers_.empty(); }
     bool Full() const { return jobs_.size() >= limit_; }
     bool Empty() const { return jobs_.empty(); }
+    // The bytes of a block to give a job, in a buffer used before: blocks
+    // come and go, and memory taken and given back costs more than reuse.
+    std::string Copy(std::string_view bytes);
     // Not when Full().
     void Submit(std::unique_ptr<BlockJob> job);
     // The oldest block, once converted; what the worker threw is thrown here.
     std::unique_ptr<BlockJob> TakeOldest();
+    // A job taken and done with: its buffers serve again.
+    void Recycle(std::unique_ptr<BlockJob> job);
 
 private:
     void Work();
+    std::string Spare();
 
     const std::size_t limit_;
+    std::vector<std::string> spares_;
     std::deque<std::unique_ptr<BlockJob>> jobs_;  // in order
     std::queue<BlockJob*> waiting_;
     std::mutex mutex_;

@@ -41,8 +41,8 @@ private:
 // a quoted cell runs on into it, which the writer sees.
 class CsvJob : public BlockJob {
 public:
-    CsvJob(const CsvCells& cells, std::string_view block, std::uint64_t firstLine, std::uint64_t offset)
-        : BlockJob(block, firstLine, offset), cells_(cells.ForBlock(firstLine, offset)) {}
+    CsvJob(const CsvCells& cells, std::string block, std::uint64_t firstLine, std::uint64_t offset)
+        : BlockJob(std::move(block), firstLine, offset), cells_(cells.ForBlock(firstLine, offset)) {}
     void Convert(Output& out, Observer& observer) override { cells_.Feed(Input(), Offset(), out, observer); }
     const CsvCells& Cells() const { return cells_; }
 
@@ -108,7 +108,7 @@ private:
 
     void Submit(std::string_view bytes, std::uint64_t line, std::uint64_t offset) {
         if (pool_->Full()) Take();
-        pool_->Submit(std::make_unique<CsvJob>(cells_, bytes, line, offset));
+        pool_->Submit(std::make_unique<CsvJob>(cells_, pool_->Copy(bytes), line, offset));
     }
 
     void Drain() {
@@ -118,7 +118,7 @@ private:
     // A block read alone is right where the cells before left a record's
     // start; elsewhere it is read again, on from where they left.
     void Take() {
-        const std::unique_ptr<BlockJob> block = pool_->TakeOldest();
+        std::unique_ptr<BlockJob> block = pool_->TakeOldest();
         const auto& job = static_cast<const CsvJob&>(*block);
         if (cells_.AtRecordStart(job.FirstLine())) {
             job.Deliver(out_, observer_);
@@ -126,6 +126,7 @@ private:
         } else {
             cells_.Feed(job.Input(), job.Offset(), out_, observer_);
         }
+        pool_->Recycle(std::move(block));
     }
 
     CsvCells cells_;

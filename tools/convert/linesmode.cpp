@@ -49,8 +49,8 @@ void ConvertLongLine(const LinePiece& first, const ModeSettings& settings, LineR
 // Lines carry nothing from one block to the next: each is converted alone.
 class LinesJob : public BlockJob {
 public:
-    LinesJob(const ModeSettings& settings, std::string_view block, std::uint64_t firstLine)
-        : BlockJob(block, firstLine, 0), settings_(settings) {}
+    LinesJob(const ModeSettings& settings, std::string block, std::uint64_t firstLine)
+        : BlockJob(std::move(block), firstLine, 0), settings_(settings) {}
     void Convert(Output& out, Observer& observer) override {
         ConvertBlock(Input(), FirstLine(), settings_, out, observer);
     }
@@ -59,8 +59,14 @@ private:
     const ModeSettings& settings_;
 };
 
+void WriteOldest(BlockPool& pool, Output& out, Observer& observer) {
+    std::unique_ptr<BlockJob> job = pool.TakeOldest();
+    job->Deliver(out, observer);
+    pool.Recycle(std::move(job));
+}
+
 void Drain(BlockPool& pool, Output& out, Observer& observer) {
-    while (!pool.Empty()) pool.TakeOldest()->Deliver(out, observer);
+    while (!pool.Empty()) WriteOldest(pool, out, observer);
 }
 
 }  // namespace
@@ -76,8 +82,8 @@ Outcome ConvertLines(const ModeSettings& settings, LineReader& in, Output& out, 
             if (pool) Drain(*pool, out, observer);
             ConvertLongLine(piece, settings, in, out, observer);
         } else if (pool) {
-            if (pool->Full()) pool->TakeOldest()->Deliver(out, observer);
-            pool->Submit(std::make_unique<LinesJob>(settings, piece.bytes, next));
+            if (pool->Full()) WriteOldest(*pool, out, observer);
+            pool->Submit(std::make_unique<LinesJob>(settings, pool->Copy(piece.bytes), next));
         } else {
             ConvertBlock(piece.bytes, next, settings, out, observer);
         }

@@ -18,7 +18,7 @@ Outcome ConvertMode(const ModeSettings& settings, LineReader& in, Output& out, O
         case InputMode::imLines: return ConvertLines(settings, in, out, observer, in.Interactive() ? 1 : BlockWorkers());
         case InputMode::imVcard: return ConvertVcard(settings, in, out, observer);
         case InputMode::imCsv: return ConvertCsv(settings, in, out, observer, in.Interactive() ? 1 : BlockWorkers());
-        case InputMode::imText: return ConvertText(settings, in, out, observer);
+        case InputMode::imText: return ConvertText(settings, in, out, observer, in.Interactive() ? 1 : BlockWorkers());
     }
     return Outcome::ocConverted;
 }
