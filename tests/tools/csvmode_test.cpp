@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conversionrun.h"
+#include "tellall.h"
 #include "convert/csvmode.h"
 #include "convert/output.h"
 #include "namedrow.h"
@@ -61,26 +62,10 @@ INSTANTIATE_TEST_SUITE_P(Columns, Csv, testing::Values(
     CsvRow{"NoSuchHeader", "Fax", "Nom;Tel\nMairie;45 67 89 01\n", Outcome::ocNoSuchColumn,
            "Nom;Tel\nMairie;45 67 89 01\n"}), RowName{});
 
-// Every event told, where it lies included, to compare two runs.
-class Told : public convert::Observer {
-public:
-    void Rewritten(const convert::Rewrite& r) override {
-        told.push_back(std::to_string(r.line) + " " + std::to_string(r.offset) + " " + std::to_string(r.length) + " " +
-                       std::string(r.before) + "|" + std::string(r.after) + "|" + std::string(r.written));
-    }
-    void Unconverted(std::uint64_t line, std::string_view text, convert::Reason why) override {
-        told.push_back(std::to_string(line) + " " + std::string(text) + " " + std::to_string(int(why)));
-    }
-    void Converted(std::uint64_t count) override { converted += count; }
-    void Cut(std::uint64_t, std::uint64_t) override { told.push_back("cut"); }
-    std::vector<std::string> told;
-    std::uint64_t converted = 0;
-};
-
 struct CsvRun {
     Outcome outcome;
     std::string out;
-    Told told;
+    TellAll told;
 };
 
 CsvRun RunCsv(const std::string& input, const std::string& column, std::size_t capacity, unsigned workers) {
