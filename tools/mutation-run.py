@@ -134,11 +134,15 @@ def main():
     parser.add_argument("--seed", type=int, default=1996)
     parser.add_argument("--timeout", type=int, default=120, help="seconds a test program may take")
     parser.add_argument("--start", type=int, default=0, help="skip this many mutants of the list, to resume a run")
+    parser.add_argument("--only", action="append", default=[], metavar="FILE:LINE",
+                        help="only the mutants of that line, to check survivors again")
     parser.add_argument("--list", action="store_true")
     options = parser.parse_args()
     root = Path.cwd()
     build = options.build.resolve()
     mutants = [(path, *mutant) for path in options.files for mutant in Mutants(path)]
+    if options.only:
+        mutants = [m for m in mutants if f"{m[0]}:{m[1] + 1}" in options.only]
     if options.sample and len(mutants) > options.sample:
         mutants = sorted(random.Random(options.seed).sample(mutants, options.sample),
                          key=lambda m: (str(m[0]), m[1]))

@@ -3,11 +3,15 @@
 // digits in pairs, stays as it is.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "convert/linereader.h"
+#include "convert/oldnumberfinder.h"
 #include "convert/textmode.h"
 #include "namedrow.h"
 #include "renumber/origin.h"
@@ -178,6 +182,22 @@ INSTANTIATE_TEST_SUITE_P(Fixture, SentenceTable, testing::ValuesIn(ReadSentences
 
 // A line longer than the buffer comes in pieces: a number cut by a piece's
 // edge is left whole rather than half taken.
+// A text that ends inside a number or its prefix holds none there, whatever
+// follows it in memory; in a buffer of its own size, nothing past its end is
+// read, as the sanitizers' build sees.
+TEST(Finder, LooksNoFurtherThanTheTextsEnd) {
+    const std::string whole = "Tel. (16-1) 45 67 89 01, 16 (1)45 67 89 02 ou +33 1 45 67 89 03 ; (19) 33 1 45.67.89.04";
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        const auto own = std::make_unique<char[]>(cut);
+        std::memcpy(own.get(), whole.data(), cut);
+        for (const std::string_view text : {std::string_view(whole).substr(0, cut), std::string_view(own.get(), cut)}) {
+            OldNumberFinder finder(text, false, false);
+            for (std::optional<Found> found; (found = finder.Next(found ? found->end : 0));)
+                EXPECT_LE(found->end, cut) << text;
+        }
+    }
+}
+
 TEST(LongLines, ANumberAtAPiecesEdgeIsLeftWholeOrTakenWhole) {
     const std::string line = "ab 45 67 89 01 cd 45 67 89 02 ef\n";
     const std::string first = "ab 01 45 67 89 01 cd 45 67 89 02 ef\n";

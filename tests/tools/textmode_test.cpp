@@ -56,5 +56,15 @@ TEST(TextThreads, WriteWhatOneThreadWrites) {
     }
 }
 
+// A long line cut where no tag is open, or inside a tag that begins no
+// link, leaves nothing running on into the next piece.
+TEST(TextPieces, CutOutsideALinksTagLeavesTheNextOneFree) {
+    constexpr std::size_t kCapacity = 512;
+    for (const std::string& cut : {"a " + std::string(kCapacity - 2, 'x'), std::string(kCapacity - 3, 'x') + "<p "}) {
+        const TextRun run = RunText(cut + "class=\"b\"> 45 67 89 01\n", kCapacity, 1);
+        EXPECT_EQ(run.out, cut + "class=\"b\"> 01 45 67 89 01\n") << cut.substr(0, 3);
+    }
+}
+
 }  // namespace
 }  // namespace convert
