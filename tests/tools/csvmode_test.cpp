@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Delimiters, Csv, testing::Values(
            Outcome::ocConverted, "\"Nom\r\ncomplet, et adresse\";Tel;Note\r\nMairie;01 45 67 89 01;x\r\n"},
     CsvRow{"FirstRecordWithoutLineEnd", "2", "Mairie;45 67 89 01", Outcome::ocConverted,
            "Mairie;01 45 67 89 01"},
+    CsvRow{"HeaderWithDoubledQuotes", "T\u00e9l \"fixe\"", "Nom;\"T\u00e9l \"\"fixe\"\"\"\nMairie;45 67 89 01\n",
+           Outcome::ocConverted, "Nom;\"T\u00e9l \"\"fixe\"\"\"\nMairie;01 45 67 89 01\n"},
     CsvRow{"MarkKept", "Tel", "\xEF\xBB\xBF" "Nom;Tel\nMairie;45 67 89 01\n", Outcome::ocConverted,
            "\xEF\xBB\xBF" "Nom;Tel\nMairie;01 45 67 89 01\n"}), RowName{});
 
@@ -60,7 +62,15 @@ INSTANTIATE_TEST_SUITE_P(Columns, Csv, testing::Values(
     CsvRow{"PastAnyTheMachineCounts", "99999999999999999999999", "a,b\n", Outcome::ocColumnPastEnd, "a,b\n"},
     CsvRow{"EmptyInput", "2", "", Outcome::ocColumnPastEnd, ""},
     CsvRow{"NoSuchHeader", "Fax", "Nom;Tel\nMairie;45 67 89 01\n", Outcome::ocNoSuchColumn,
-           "Nom;Tel\nMairie;45 67 89 01\n"}), RowName{});
+           "Nom;Tel\nMairie;45 67 89 01\n"},
+    CsvRow{"NoSuchHeaderWithoutLineEnd", "Fax", "Nom;Tel", Outcome::ocNoSuchColumn, "Nom;Tel"}), RowName{});
+
+// Cells left as they are, the buffer's pieces cutting them or not.
+INSTANTIATE_TEST_SUITE_P(Kept, Csv, testing::Values(
+    CsvRow{"ForeignNumber", "Tel", "Nom;Tel\nMairie;+49 30 1234567\n", Outcome::ocConverted,
+           "Nom;Tel\nMairie;+49 30 1234567\n"},
+    CsvRow{"LongCellEndingInANumber", "2", "a;" + std::string(300, 'x') + " 45 67 89 01\n", Outcome::ocConverted,
+           "a;" + std::string(300, 'x') + " 45 67 89 01\n"}), RowName{});
 
 struct CsvRun {
     Outcome outcome;
@@ -107,6 +117,27 @@ TEST(CsvThreads, WriteWhatOneThreadWrites) {
             EXPECT_GT(alone.told.told.size(), 10u) << column;
         }
     }
+}
+
+// A cell longer than a cell can be is named as it stands, quotes and all,
+// by its beginning, if a digit there says it may be a number; one that
+// fits is named by its text.
+TEST(CsvLongCells, AreNamedByTheirBeginning) {
+    const std::string quoted = "\"" + std::string(254, '9') + "\"";
+    const std::string input = "Tel\n" + quoted + "\n" + std::string(300, '9') + "\n" + std::string(300, 'x') + "\n";
+    for (std::size_t capacity : {std::size_t{16}, convert::LineReader::kCapacity}) {
+        const ConversionRun run = RunConversion(Settings(InputMode::imCsv, NumberForm::nfNational, "Tel"), input, capacity);
+        EXPECT_EQ(run.out, input) << capacity;
+        ASSERT_EQ(run.left.size(), 2u) << capacity;
+        EXPECT_EQ(run.left[0], (LeftNumber{2, std::string(254, '9'), convert::Reason::rsTooLong})) << capacity;
+        EXPECT_EQ(run.left[1], (LeftNumber{3, std::string(256, '9'), convert::Reason::rsTooLong})) << capacity;
+    }
+}
+
+// A cell's place in the input counts the byte order mark before it.
+TEST(CsvPlaces, CountTheByteOrderMark) {
+    const CsvRun run = RunCsv("\xEF\xBB\xBF" "45 67 89 01\n", "1", convert::LineReader::kCapacity, 1);
+    EXPECT_EQ(run.told.told, std::vector<std::string>{"1 3 11 45 67 89 01|01 45 67 89 01|01 45 67 89 01"});
 }
 
 TEST(CsvLines, NameACellByTheLineItBeginsOn) {

@@ -52,6 +52,17 @@ std::string ManyLines() {
     return input + "45 67 89 01";
 }
 
+// The report gives an unrecognised line as it was typed, accents and all,
+// up to the box's 23 characters.
+TEST(LinesMode, AnUnrecognisedLineIsToldAsItWasTyped) {
+    ModeSettings settings;
+    settings.origin = renumber::kIleDeFrance;
+    const Converted converted = ConvertWith("T\u00e9l. 20 12 34 56\nappeler le 20 12 34 56 demain\n", settings, 1);
+    const std::string unrecognised = " " + std::to_string(int(Reason::rsUnrecognised));
+    EXPECT_EQ(converted.told, (std::vector<std::string>{"1 T\u00e9l. 20 12 34 56" + unrecognised,
+                                                         "2 appeler le 20 12 34 56 " + unrecognised, "2 cut 29"}));
+}
+
 TEST(LinesMode, ThreadsWriteWhatOneThreadWrites) {
     const std::string input = ManyLines();
     for (std::optional<renumber::NumberForm> form :

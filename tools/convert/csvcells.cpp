@@ -55,7 +55,6 @@ bool CsvCells::AtRecordStart(std::uint64_t line) const {
 CsvCells CsvCells::ForBlock(std::uint64_t line, std::uint64_t offset) const {
     CsvCells block(*this);
     block.field_ = 0;
-    block.cell_.clear();
     block.reached_ = false;
     block.line_ = line;
     block.pieceOffset_ = offset;
