@@ -57,13 +57,16 @@ std::string ManyLines() {
 TEST(LinesMode, AnUnrecognisedLineIsToldAsItWasTyped) {
     ModeSettings settings;
     settings.origin = renumber::kIleDeFrance;
-    const std::string longer = "20 12 34 56" + std::string(5000, 'x');  // than the reader's buffer
+    const std::string longer = std::string("20 12 34 56").append(5000, 'x');  // than the reader's buffer
     const Converted converted =
-        ConvertWith("T\u00e9l. 20 12 34 56\nappeler le 20 12 34 56 demain\n" + longer + "\n", settings, 1);
-    const std::string unrecognised = " " + std::to_string(int(Reason::rsUnrecognised));
-    EXPECT_EQ(converted.told, (std::vector<std::string>{"1 T\u00e9l. 20 12 34 56" + unrecognised,
-                                                         "2 appeler le 20 12 34 56 " + unrecognised, "2 cut 29",
-                                                         "3 " + longer.substr(0, 23) + unrecognised, "3 cut 5011"}));
+        ConvertWith(std::string("T\u00e9l. 20 12 34 56\nappeler le 20 12 34 56 demain\n").append(longer).append("\n"),
+                    settings, 1);
+    const std::string unrecognised = std::string(" ").append(std::to_string(int(Reason::rsUnrecognised)));
+    EXPECT_EQ(converted.told, (std::vector<std::string>{std::string("1 T\u00e9l. 20 12 34 56").append(unrecognised),
+                                                         std::string("2 appeler le 20 12 34 56 ").append(unrecognised),
+                                                         "2 cut 29",
+                                                         std::string("3 ").append(longer, 0, 23).append(unrecognised),
+                                                         "3 cut 5011"}));
 }
 
 TEST(LinesMode, ThreadsWriteWhatOneThreadWrites) {
