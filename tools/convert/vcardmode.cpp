@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ascii/asciicase.h"
 #include "engine.h"
 #include "textencoding.h"
 #include "vcardproperty.h"
@@ -18,13 +19,6 @@ constexpr std::string_view kBegin = "begin:";
 constexpr std::string_view kVersion = "version:";
 // How much of an over-long value the report shows.
 constexpr std::size_t kShownCapacity = 256;
-
-bool StartsWithoutCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
-               return p == (t >= 'A' && t <= 'Z' ? static_cast<char>(t - 'A' + 'a') : t);
-           });
-}
 
 std::string_view LineEndOf(std::string_view line) {
     if (line.ends_with("\r\n")) return "\r\n";
@@ -60,7 +54,7 @@ struct NewValue {
 
 NewValue NewTelValue(const VcardProperty& property, const Conversion& conversion, bool uriCard) {
     const std::string_view value = property.value;
-    if (!StartsWithoutCase(value, kUriScheme)) {
+    if (!ascii::SameWithoutCase(value, 0, kUriScheme)) {
         const bool uri = uriCard && property.uri;
         const bool asText = conversion.form == TERNAVEL_FORM_TEL && !uri;
         const Decision decision =
@@ -148,9 +142,9 @@ private:
     // URI, as only a vCard 4.0 lets it.
     void See(std::string_view line) {
         if (const std::string_view end = LineEndOf(line); !end.empty()) lineEnd_ = end;
-        if (StartsWithoutCase(line, kBegin)) {
+        if (ascii::SameWithoutCase(line, 0, kBegin)) {
             uriCard_ = false;
-        } else if (StartsWithoutCase(line, kVersion)) {
+        } else if (ascii::SameWithoutCase(line, 0, kVersion)) {
             line.remove_prefix(kVersion.size());
             uriCard_ = line.substr(0, line.size() - LineEndOf(line).size()) == "4.0";
         }
