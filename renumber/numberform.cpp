@@ -55,19 +55,16 @@ FormattedNumber E164(const Dialled& dialled) {
     return FormattedNumber("+").Append(dialled.countryCode).Append(dialled.significant);
 }
 
-// As dialled from France: an international number after 00.
-FormattedNumber National(const NewNumber& number, const Dialled& dialled) {
-    if (number.kind == NumberKind::nkNational) return GroupNumber(number.digits, ' ');
-    return Grouped("00 ", dialled, ' ');
-}
-
 }  // namespace
 
 FormattedNumber FormatNewNumber(const NewNumber& number, NumberForm form) {
     if (number.kind != NumberKind::nkNational && number.kind != NumberKind::nkInternational) return {};
+    // A French number written from France needs no country code.
+    if (form == NumberForm::nfNational && number.kind == NumberKind::nkNational) return GroupNumber(number.digits, ' ');
     const Dialled dialled = DialledFromAbroad(number);
     switch (form) {
-        case NumberForm::nfNational: return National(number, dialled);
+        // An international number as dialled from France.
+        case NumberForm::nfNational: return Grouped("00 ", dialled, ' ');
         case NumberForm::nfE164: return E164(dialled);
         case NumberForm::nfInternational: return Grouped("+", dialled, ' ');
         case NumberForm::nfTel: return Grouped("tel:+", dialled, '-');

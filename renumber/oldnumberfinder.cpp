@@ -6,7 +6,7 @@
 
 #include <bit>
 
-#include "asciicase.h"
+#include "ascii/asciicase.h"
 #include "oldprefix.h"
 #include "wordedge.h"
 
@@ -57,7 +57,7 @@ std::size_t FourPairs(std::string_view text, std::size_t at) {
 // A tel: URI is a number of its own writing, left to it.
 bool AfterUriScheme(std::string_view text, std::size_t at) {
     constexpr std::string_view kScheme = "tel:";
-    return at >= kScheme.size() && SameWithoutCase(text, at - kScheme.size(), kScheme);
+    return at >= kScheme.size() && ascii::SameWithoutCase(text, at - kScheme.size(), kScheme);
 }
 
 bool EndsToken(char c) {
@@ -69,7 +69,7 @@ bool EndsToken(char c) {
 }
 
 bool IsAddress(std::string_view token) {
-    return SameWithoutCase(token, 0, "www.") || token.find("://") != kNone || token.find('@') != kNone;
+    return ascii::SameWithoutCase(token, 0, "www.") || token.find("://") != kNone || token.find('@') != kNone;
 }
 
 // Whether text[at] may begin a pair or a code: most digits of prose, in

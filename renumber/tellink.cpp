@@ -1,6 +1,6 @@
 #include "tellink.h"
 
-#include "asciicase.h"
+#include "ascii/asciicase.h"
 
 namespace renumber {
 namespace {
@@ -13,7 +13,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 bool GivesHref(std::string_view text, std::size_t at) {
     std::size_t name = at;
     while (name > 0 && IsSpace(text[name - 1])) --name;
-    if (name < 4 || !SameWithoutCase(text, name - 4, "href")) return false;
+    if (name < 4 || !ascii::SameWithoutCase(text, name - 4, "href")) return false;
     return name == 4 || IsSpace(text[name - 5]);
 }
 
@@ -58,7 +58,7 @@ std::optional<TelLink> FindTelLink(std::string_view text, std::size_t from) {
         while (value < text.size() && IsSpace(text[value])) ++value;
         const char quote = value < text.size() && (text[value] == '"' || text[value] == '\'') ? text[value] : 0;
         const std::size_t uri = value + (quote != 0 ? 1 : 0);
-        if (SameWithoutCase(text, uri, "tel:")) return Link(text, uri, quote);
+        if (ascii::SameWithoutCase(text, uri, "tel:")) return Link(text, uri, quote);
     }
     return std::nullopt;
 }
@@ -72,7 +72,7 @@ bool EndsInLinkTag(std::string_view text) {
 
 std::size_t LinkTextEnd(std::string_view text, std::size_t from) {
     for (std::size_t at = text.find('<', from); at != kNone; at = text.find('<', at + 1)) {
-        if (!SameWithoutCase(text, at + 1, "/a")) continue;
+        if (!ascii::SameWithoutCase(text, at + 1, "/a")) continue;
         if (at + 3 < text.size() && (text[at + 3] == '>' || IsSpace(text[at + 3]))) return at;
     }
     return TelLink::kBeyond;

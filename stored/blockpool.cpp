@@ -1,49 +1,39 @@
 #include "blockpool.h"
 
+#include <algorithm>
 #include <system_error>
 
-#include "lineconversion.h"
-
 namespace convert {
+namespace {
 
-struct BlockPool::Event {
-    enum Kind : std::uint8_t { evUnconverted, evCut } kind;
-    std::uint64_t line;
-    std::string text;
-    Reason why;
-    std::uint64_t characters;
-};
+constexpr unsigned kMostWorkers = 4;
 
-struct BlockPool::Job {
-    std::string input;
-    std::uint64_t firstLine;
-    std::string output;
-    std::vector<Event> events;
-    std::uint64_t converted = 0;
-    std::exception_ptr failure;
-    bool done = false;
-};
+}  // namespace
 
-// Keeps what a worker's conversion tells, for the writer to tell in order.
-class BlockPool::Recorder : public Observer {
-public:
-    Recorder(std::vector<Event>& events, std::uint64_t& converted) : events_(events), converted_(converted) {}
-    void Rewritten(const Rewrite&) override {}
-    void Unconverted(std::uint64_t line, std::string_view text, Reason why) override {
-        events_.push_back({Event::evUnconverted, line, std::string(text), why, 0});
+unsigned BlockWorkers() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers); }
+
+void BlockJob::Deliver(Output& out, Observer& observer) const {
+    out.Write(output_);
+    events_.Tell(observer);
+}
+
+void BlockJob::Run(std::optional<Output>& out, std::string& written) {
+    try {
+        if (!out) out.emplace(written);
+        // Room for the block written anew, which is rarely twice as long.
+        written.reserve(2 * input_.size());
+        Convert(*out, events_);
+        out->Flush();
+        output_.swap(written);
+    } catch (...) {
+        failure_ = std::current_exception();
+        // What the failed conversion left in it is no other block's.
+        out.reset();
     }
-    void Converted(std::uint64_t count) override { converted_ += count; }
-    void Cut(std::uint64_t line, std::uint64_t characters) override {
-        events_.push_back({Event::evCut, line, {}, Reason::rsTooLong, characters});
-    }
+    written.clear();
+}
 
-private:
-    std::vector<Event>& events_;
-    std::uint64_t& converted_;
-};
-
-BlockPool::BlockPool(const ModeSettings& settings, unsigned workers)
-    : settings_(settings), limit_(2 * std::size_t{workers}) {
+BlockPool::BlockPool(unsigned workers) : limit_(2 * std::size_t{workers}) {
     try {
         for (unsigned i = 0; i < workers; ++i) workers_.emplace_back(&BlockPool::Work, this);
     } catch (const std::system_error&) {
@@ -60,11 +50,29 @@ BlockPool::~BlockPool() {
     for (std::thread& worker : workers_) worker.join();
 }
 
-void BlockPool::Submit(std::string_view block, std::uint64_t firstLine, Output& out, Observer& observer) {
-    if (jobs_.size() >= limit_) WriteOldest(out, observer);
-    auto job = std::make_unique<Job>();
-    job->input = block;
-    job->firstLine = firstLine;
+std::string BlockPool::Spare() {
+    if (spares_.empty()) return {};
+    std::string spare = std::move(spares_.back());
+    spares_.pop_back();
+    return spare;
+}
+
+std::string BlockPool::Copy(std::string_view bytes) {
+    std::string copy = Spare();
+    copy.assign(bytes);
+    return copy;
+}
+
+void BlockPool::Recycle(std::unique_ptr<BlockJob> job) {
+    for (std::string* buffer : {&job->input_, &job->output_}) {
+        if (spares_.size() >= 2 * limit_ + workers_.size()) return;
+        buffer->clear();
+        spares_.push_back(std::move(*buffer));
+    }
+}
+
+void BlockPool::Submit(std::unique_ptr<BlockJob> job) {
+    job->output_ = Spare();
     {
         const std::lock_guard lock(mutex_);
         waiting_.push(job.get());
@@ -73,51 +81,35 @@ void BlockPool::Submit(std::string_view block, std::uint64_t firstLine, Output& 
     work_.notify_one();
 }
 
-void BlockPool::Drain(Output& out, Observer& observer) {
-    while (!jobs_.empty()) WriteOldest(out, observer);
-}
-
-void BlockPool::WriteOldest(Output& out, Observer& observer) {
-    Job* oldest = jobs_.front().get();
+std::unique_ptr<BlockJob> BlockPool::TakeOldest() {
+    BlockJob* oldest = jobs_.front().get();
     {
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [oldest] { return oldest->done; });
+        done_.wait(lock, [oldest] { return oldest->done_; });
     }
-    const std::unique_ptr<Job> job = std::move(jobs_.front());
+    std::unique_ptr<BlockJob> job = std::move(jobs_.front());
     jobs_.pop_front();
-    if (job->failure) std::rethrow_exception(job->failure);
-    out.Write(job->output);
-    observer.Converted(job->converted);
-    for (const Event& event : job->events) {
-        if (event.kind == Event::evUnconverted)
-            observer.Unconverted(event.line, event.text, event.why);
-        else
-            observer.Cut(event.line, event.characters);
-    }
+    if (job->failure_) std::rethrow_exception(job->failure_);
+    return job;
 }
 
 void BlockPool::Work() {
+    std::string written;
+    std::optional<Output> out;
     for (;;) {
-        Job* job;
+        BlockJob* job;
         {
             std::unique_lock lock(mutex_);
             work_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-            // Stopping before all was written: a write failed, and nothing more will be.
+            // Stopping before all was taken: a write failed, and nothing more will be.
             if (stopping_) return;
             job = waiting_.front();
             waiting_.pop();
         }
-        try {
-            Output out(job->output);
-            Recorder recorder(job->events, job->converted);
-            ConvertBlock(job->input, job->firstLine, settings_, out, recorder);
-            out.Flush();
-        } catch (...) {
-            job->failure = std::current_exception();
-        }
+        job->Run(out, written);
         {
             const std::lock_guard lock(mutex_);
-            job->done = true;
+            job->done_ = true;
         }
         done_.notify_all();
     }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "asciicase.h"
 #include "csvsample.h"
 #include "engine.h"
+#include "ascii/asciicase.h"
 #include "linereader.h"
 
 namespace convert {
@@ -32,12 +32,12 @@ std::string Text(std::string_view start, bool complete) {
 }
 
 bool EndsWith(std::string_view name, std::string_view extension) {
-    return name.size() > extension.size() && StartsWithoutCase(name.substr(name.size() - extension.size()), extension);
+    return name.size() > extension.size() && ascii::SameWithoutCase(name, name.size() - extension.size(), extension);
 }
 
 bool IsVcard(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && StartsWithoutCase(text.substr(first), "begin:vcard");
+    return first != std::string_view::npos && ascii::SameWithoutCase(text, first, "begin:vcard");
 }
 
 // The delimiter on which most records have as many cells as the first,
@@ -76,7 +76,7 @@ bool HoldsNumber(std::string_view cell) {
 bool NamesTelephone(std::string_view header) {
     for (std::size_t at = 0; at < header.size(); ++at)
         for (const std::string_view name : kTelephoneHeaders)
-            if (StartsWithoutCase(header.substr(at), name)) return true;
+            if (ascii::SameWithoutCase(header, at, name)) return true;
     // "Téléphone" with its accent.
     return header.find("T\u00e9l") != std::string_view::npos || header.find("t\u00e9l") != std::string_view::npos;
 }

@@ -1,7 +1,8 @@
 #include "lineconversion.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
-
 
 namespace convert {
 namespace {

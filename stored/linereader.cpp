@@ -12,10 +12,10 @@
 namespace convert {
 
 LineReader::LineReader(int fd, std::size_t capacity)
-    : fd_(fd), capacity_(capacity), buffer_(std::make_unique<char[]>(capacity)) {}
+    : fd_(fd), capacity_(capacity), buffer_(std::make_unique_for_overwrite<char[]>(capacity)) {}
 
 LineReader::LineReader(std::string_view memory, std::size_t capacity)
-    : memory_(memory), capacity_(capacity), buffer_(std::make_unique<char[]>(capacity)) {}
+    : memory_(memory), capacity_(capacity), buffer_(std::make_unique_for_overwrite<char[]>(capacity)) {}
 
 bool LineReader::Interactive() const { return fd_ >= 0 && ::isatty(fd_) == 1; }
 
@@ -48,7 +48,7 @@ bool LineReader::ReadStart() {
 
 void LineReader::StartDecoding(std::size_t markLength) {
     decoder_.emplace(encoding_.unicode == Unicode::uUtf16Be);
-    raw_ = std::make_unique<char[]>(capacity_);
+    raw_ = std::make_unique_for_overwrite<char[]>(capacity_);
     rawEnd_ = end_ - markLength;
     std::memcpy(raw_.get(), buffer_.get() + markLength, rawEnd_);
     rawDecoded_ = markLength;

@@ -1,8 +1,7 @@
 #include "linesmode.h"
 
-#include <algorithm>
+#include <memory>
 #include <optional>
-#include <thread>
 
 #include "blockpool.h"
 #include "engine.h"
@@ -10,8 +9,6 @@
 
 namespace convert {
 namespace {
-
-constexpr unsigned kMostWorkers = 4;
 
 // The pieces of a line too long for the buffer, from its first, as the
 // window shows it.
@@ -49,28 +46,50 @@ void ConvertLongLine(const LinePiece& first, const ModeSettings& settings, LineR
         ShowLongLine(first, settings.origin, in, out, observer);
 }
 
-}  // namespace
+// Lines carry nothing from one block to the next: each is converted alone.
+class LinesJob : public BlockJob {
+public:
+    LinesJob(const ModeSettings& settings, std::string block, std::uint64_t firstLine)
+        : BlockJob(std::move(block), firstLine, 0), settings_(settings) {}
+    void Convert(Output& out, Observer& observer) override {
+        ConvertBlock(Input(), FirstLine(), settings_, out, observer);
+    }
 
-unsigned LineWorkers() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers); }
+private:
+    const ModeSettings& settings_;
+};
+
+void WriteOldest(BlockPool& pool, Output& out, Observer& observer) {
+    std::unique_ptr<BlockJob> job = pool.TakeOldest();
+    job->Deliver(out, observer);
+    pool.Recycle(std::move(job));
+}
+
+void Drain(BlockPool& pool, Output& out, Observer& observer) {
+    while (!pool.Empty()) WriteOldest(pool, out, observer);
+}
+
+}  // namespace
 
 Outcome ConvertLines(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer,
                      unsigned workers) {
     std::optional<BlockPool> pool;
-    if (workers > 1) pool.emplace(settings, workers);
+    if (workers > 1) pool.emplace(workers);
     if (pool && !pool->Working()) pool.reset();
     LinePiece piece;
     for (std::uint64_t next = in.Line() + 1; in.NextLines(piece); next = in.Line() + 1) {
         if (!piece.last) {
-            if (pool) pool->Drain(out, observer);
+            if (pool) Drain(*pool, out, observer);
             ConvertLongLine(piece, settings, in, out, observer);
         } else if (pool) {
-            pool->Submit(piece.bytes, next, out, observer);
+            if (pool->Full()) WriteOldest(*pool, out, observer);
+            pool->Submit(std::make_unique<LinesJob>(settings, pool->Copy(piece.bytes), next));
         } else {
             ConvertBlock(piece.bytes, next, settings, out, observer);
         }
     }
-    if (pool) pool->Drain(out, observer);
-    return in.Error() != 0 ? Outcome::ocUnreadable : Outcome::ocConverted;
+    if (pool) Drain(*pool, out, observer);
+    return Outcome::ocConverted;
 }
 
 }  // namespace convert

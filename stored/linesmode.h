@@ -14,7 +14,4 @@ namespace convert {
 Outcome ConvertLines(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer,
                      unsigned workers);
 
-// As many workers as the machine has processors, up to four.
-unsigned LineWorkers();
-
 }  // namespace convert

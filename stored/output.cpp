@@ -8,13 +8,13 @@
 namespace convert {
 
 Output::Output(int fd, std::string name)
-    : fd_(fd), name_(std::move(name)), buffer_(std::make_unique<char[]>(kCapacity)), terminal_(::isatty(fd) == 1) {}
+    : fd_(fd), name_(std::move(name)), buffer_(std::make_unique_for_overwrite<char[]>(kCapacity)), terminal_(::isatty(fd) == 1) {}
 
 Output::Output(std::string& memory)
-    : memory_(&memory), name_("memory"), buffer_(std::make_unique<char[]>(kCapacity)) {}
+    : memory_(&memory), name_("memory"), buffer_(std::make_unique_for_overwrite<char[]>(kCapacity)) {}
 
 Output::Output(ByteSink& sink, std::string name)
-    : sink_(&sink), name_(std::move(name)), buffer_(std::make_unique<char[]>(kCapacity)) {}
+    : sink_(&sink), name_(std::move(name)), buffer_(std::make_unique_for_overwrite<char[]>(kCapacity)) {}
 
 void Output::Write(std::string_view bytes) {
     if (bytes.empty()) return;  // an empty view may hold no buffer at all
@@ -31,16 +31,6 @@ void Output::Put(char c) {
     if (used_ == kCapacity) Flush();
     buffer_[used_++] = c;
     if (terminal_) Flush();
-}
-
-void Output::Advance(char* end) {
-    used_ = static_cast<std::size_t>(end - buffer_.get());
-    if (terminal_) Flush();
-}
-
-char* Output::Room(std::size_t n) {
-    if (n > kCapacity - used_) Flush();
-    return buffer_.get() + used_;
 }
 
 void Output::Flush() {

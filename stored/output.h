@@ -43,8 +43,14 @@ public:
     void Put(char c);
     // Room for at most n bytes (n no more than kCapacity) at the returned
     // place; Advance then says where the bytes written there end.
-    char* Room(std::size_t n);
-    void Advance(char* end);
+    char* Room(std::size_t n) {
+        if (n > kCapacity - used_) Flush();
+        return buffer_.get() + used_;
+    }
+    void Advance(char* end) {
+        used_ = static_cast<std::size_t>(end - buffer_.get());
+        if (terminal_) Flush();
+    }
     void Flush();
     const std::string& Name() const { return name_; }
 

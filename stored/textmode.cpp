@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <optional>
 
+#include "blockpool.h"
 #include "engine.h"
 #include "newlinecount.h"
 
@@ -38,24 +41,25 @@ struct LinkNumbers {
 
 class TextConverter {
 public:
-    TextConverter(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer)
-        : conversion_{*settings.form, settings.origin}, in_(in), out_(out), observer_(observer) {}
+    TextConverter(const Conversion& conversion, Output& out, Observer& observer)
+        : conversion_(conversion), out_(out), observer_(observer) {}
 
-    // Whole lines are taken as many at once as the buffer holds.
-    Outcome Run() {
-        LinePiece piece;
-        for (bool midLine = false;; midLine = !piece.last) {
-            const std::uint64_t first = in_.Line() + (midLine ? 0 : 1);
-            if (!in_.NextLines(piece)) break;
-            line_ = first;
-            Piece(piece);
-        }
-        return in_.Error() != 0 ? Outcome::ocUnreadable : Outcome::ocConverted;
+    // A piece of the input: whole lines, or a part of a long one; its
+    // first line's number and where it lies.
+    void Piece(const LinePiece& piece, std::uint64_t line, std::uint64_t offset) {
+        line_ = line;
+        offset_ = offset;
+        if (piece.first) lineStart_ = offset;
+        Read(piece);
     }
 
+    // A link left as it is runs on past the piece, up to its "</a": the
+    // next piece begins inside it.
+    bool LinkRunsOn() const { return linkRunsOn_; }
+    void RunOnLink(bool runsOn) { linkRunsOn_ = runsOn; }
+
 private:
-    void Piece(const LinePiece& piece) {
-        if (piece.first) lineStart_ = in_.Offset();
+    void Read(const LinePiece& piece) {
         text_ = piece.bytes;
         copied_ = 0;
         counted_ = 0;
@@ -174,7 +178,7 @@ private:
         const std::string_view passed = text_.substr(counted_, at - counted_);
         line_ += CountNewlines(passed);
         if (const void* newline = ::memrchr(passed.data(), '\n', passed.size()))
-            lineStart_ = in_.Offset() + Place(passed) + (static_cast<const char*>(newline) - passed.data()) + 1;
+            lineStart_ = offset_ + Place(passed) + (static_cast<const char*>(newline) - passed.data()) + 1;
         counted_ = at;
         return line_;
     }
@@ -195,8 +199,7 @@ private:
         out_.Write(after);
         copied_ = at + before.size();
         const std::uint64_t line = LineOf(at);
-        observer_.Rewritten({line, in_.Offset() + at - lineStart_ + 1, in_.Offset() + at, before.size(), before, after,
-                             after});
+        observer_.Rewritten({line, offset_ + at - lineStart_ + 1, offset_ + at, before.size(), before, after, after});
     }
 
     // A shape that reads as no number at all, like 12 05 96 10, never was one.
@@ -212,22 +215,92 @@ private:
     }
 
     const Conversion conversion_;
-    LineReader& in_;
     Output& out_;
     Observer& observer_;
     std::string_view text_;
     std::size_t copied_ = 0;
     std::uint64_t line_ = 0;  // of text_[counted_]
+    std::uint64_t offset_ = 0;  // of text_ in the input
     std::size_t counted_ = 0;
     std::uint64_t lineStart_ = 0;  // where the line of text_[counted_] begins in the input
     // A link left as it is runs on into this piece, up to its "</a".
     bool linkRunsOn_ = false;
 };
 
+// Whole lines read alone, as if no link ran on into them: right unless one
+// did, which the writer sees.
+class TextJob : public BlockJob {
+public:
+    TextJob(const Conversion& conversion, std::string block, std::uint64_t firstLine, std::uint64_t offset)
+        : BlockJob(std::move(block), firstLine, offset), conversion_(conversion) {}
+    void Convert(Output& out, Observer& observer) override {
+        TextConverter text(conversion_, out, observer);
+        text.Piece({Input(), true, true}, FirstLine(), Offset());
+        linkRunsOn_ = text.LinkRunsOn();
+    }
+    bool LinkRunsOn() const { return linkRunsOn_; }
+
+private:
+    const Conversion conversion_;
+    bool linkRunsOn_ = false;
+};
+
+class TextRun {
+public:
+    TextRun(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer, unsigned workers)
+        : conversion_{*settings.form, settings.origin}, in_(in), out_(out), observer_(observer),
+          text_(conversion_, out, observer) {
+        if (workers > 1) pool_.emplace(workers);
+        if (pool_ && !pool_->Working()) pool_.reset();
+    }
+
+    // Whole lines are taken as many at once as the buffer holds.
+    Outcome Run() {
+        LinePiece piece;
+        for (bool midLine = false;; midLine = !piece.last) {
+            const std::uint64_t first = in_.Line() + (midLine ? 0 : 1);
+            if (!in_.NextLines(piece)) break;
+            if (pool_ && piece.first && piece.last) {
+                if (pool_->Full()) Take();
+                pool_->Submit(std::make_unique<TextJob>(conversion_, pool_->Copy(piece.bytes), first, in_.Offset()));
+            } else {
+                Drain();
+                text_.Piece(piece, first, in_.Offset());
+            }
+        }
+        Drain();
+        return Outcome::ocConverted;
+    }
+
+private:
+    void Drain() {
+        while (pool_ && !pool_->Empty()) Take();
+    }
+
+    void Take() {
+        std::unique_ptr<BlockJob> block = pool_->TakeOldest();
+        const auto& job = static_cast<const TextJob&>(*block);
+        if (text_.LinkRunsOn()) {
+            text_.Piece({job.Input(), true, true}, job.FirstLine(), job.Offset());
+        } else {
+            job.Deliver(out_, observer_);
+            text_.RunOnLink(job.LinkRunsOn());
+        }
+        pool_->Recycle(std::move(block));
+    }
+
+    const Conversion conversion_;
+    LineReader& in_;
+    Output& out_;
+    Observer& observer_;
+    TextConverter text_;
+    std::optional<BlockPool> pool_;
+};
+
 }  // namespace
 
-Outcome ConvertText(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer) {
-    return TextConverter(settings, in, out, observer).Run();
+Outcome ConvertText(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer, unsigned workers) {
+    return TextRun(settings, in, out, observer, workers).Run();
 }
 
 }  // namespace convert

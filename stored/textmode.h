@@ -14,7 +14,9 @@ namespace convert {
 // already written as today's plan writes it stays. The href and the numbers
 // of the link's text change together, or neither changes and both are
 // reported: when the text holds other digits, or a number that dials
-// another line.
-Outcome ConvertText(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer);
+// another line. Blocks of whole lines are read by as many as `workers`
+// threads, and written in order.
+Outcome ConvertText(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer,
+                    unsigned workers);
 
 }  // namespace convert

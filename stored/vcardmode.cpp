@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "asciicase.h"
+#include "ascii/asciicase.h"
 #include "engine.h"
 #include "newlinecount.h"
 #include "textencoding.h"
@@ -55,7 +55,7 @@ struct NewValue {
 
 NewValue NewTelValue(const VcardProperty& property, const Conversion& conversion, bool uriCard) {
     const std::string_view value = property.value;
-    if (!StartsWithoutCase(value, kUriScheme)) {
+    if (!ascii::SameWithoutCase(value, 0, kUriScheme)) {
         const bool uri = uriCard && property.uri;
         const bool asText = conversion.form == TERNAVEL_FORM_TEL && !uri;
         const Decision decision =
@@ -143,9 +143,9 @@ private:
     // URI, as only a vCard 4.0 lets it.
     void See(std::string_view line) {
         if (const std::string_view end = LineEndOf(line); !end.empty()) lineEnd_ = end;
-        if (StartsWithoutCase(line, kBegin)) {
+        if (ascii::SameWithoutCase(line, 0, kBegin)) {
             uriCard_ = false;
-        } else if (StartsWithoutCase(line, kVersion)) {
+        } else if (ascii::SameWithoutCase(line, 0, kVersion)) {
             line.remove_prefix(kVersion.size());
             uriCard_ = line.substr(0, line.size() - LineEndOf(line).size()) == "4.0";
         }

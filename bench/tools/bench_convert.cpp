@@ -7,8 +7,8 @@
 // that they measure the programs and not the disk's write-back, which on a
 // shared machine varies from run to run; the same runs written to a file
 // follow. Then every mode against cat copying its file, in pairs run side by
-// side: written to a file, as a user converts one, and to /dev/null, where
-// cat does nothing but read.
+// side: written to a new file, as a user converts one (cat then copies
+// within the kernel), and to /dev/null, where cat does nothing but read.
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -39,6 +39,9 @@ ProcessRun Wait(pid_t pid, Clock::time_point start) {
 }  // namespace
 
 ProcessRun RunProcess(const std::vector<std::string>& argv, const std::string& in, const std::string& out) {
+    // Truncating the last run's output would charge this run with freeing
+    // the pages another program wrote.
+    if (!out.empty()) ::unlink(out.c_str());
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.empty() ? "/dev/null" : in.c_str(), O_RDONLY, 0);

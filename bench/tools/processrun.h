@@ -12,7 +12,8 @@ struct ProcessRun {
 };
 
 // Runs argv with standard input and output from and to the files named
-// (empty: /dev/null), standard error to /dev/null.
+// (empty: /dev/null), standard error to /dev/null. The output is a new file,
+// the last one removed before the clock starts.
 ProcessRun RunProcess(const std::vector<std::string>& argv, const std::string& in, const std::string& out);
 
 // Runs argv with standard input fed from this process: `bytes` bytes of

@@ -5,8 +5,11 @@
 #include "stored/linereader.h"
 
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "namedrow.h"
@@ -62,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, Reader, testing::Values(
               {{"abcde", true, false, 1, 0}, {"\xF0\x9F\x98\x80\n", false, true, 1, 5}}},
     ReaderRow{"StrayContinuationBytesMayBeSplit", "abcdef\x80\x80\x80\n", 8,
               {{"abcdef\x80\x80", true, false, 1, 0}, {"\x80\n", false, true, 1, 8}}},
+    ReaderRow{"FirstTwoByteCharacterNotSplit", "abcdefg\xC2\xA0h\n", 8,
+              {{"abcdefg", true, false, 1, 0}, {"\xC2\xA0h\n", false, true, 1, 7}}},
+    ReaderRow{"ByteThatLeadsNoSequenceMayBeSplit", "abcdefg\xF5\x80h\n", 8,
+              {{"abcdefg\xF5", true, false, 1, 0}, {"\x80h\n", false, true, 1, 8}}},
     ReaderRow{"CarriageReturnKeptWithItsNewline", "abcdefg\r\n", 8,
               {{"abcdefg", true, false, 1, 0}, {"\r\n", false, true, 1, 7}}}), RowName{});
 
@@ -73,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Encodings, Reader, testing::Values(
     ReaderRow{"Utf16CharacterNotSplit", "\xFF\xFE\x0E\x26\x0E\x26\x0E\x26\n\0"sv, 8,
               {{"\u260e\u260e", true, false, 1, 0}, {"\u260e\n", false, true, 1, 6}}},
     ReaderRow{"Utf16SurrogatePair", "\xFF\xFE\x3D\xD8\x00\xDE\n\0"sv, 8, {{"\U0001F600\n", true, true, 1, 0}}},
+    ReaderRow{"Utf16FirstSupplementary", "\xFF\xFE\x00\xD8\x00\xDC"sv, 8, {{"\U00010000", true, true, 1, 0}}},
+    ReaderRow{"Utf16PrivateUseIsNoSurrogate", "\xFF\xFE\x00\xE0"sv, 8, {{"\uE000", true, true, 1, 0}}},
     ReaderRow{"CarriageReturnLines", "ab\rcd\r", 8, {{"ab\n", true, true, 1, 0}, {"cd\n", true, true, 2, 3}}},
     ReaderRow{"LaterLineFeedsComeAsCarriageReturns", "a\rbcdefg\nh", 8,
               {{"a\n", true, true, 1, 0}, {"bcdefg\rh", true, false, 2, 2}}},
@@ -95,6 +104,39 @@ TEST(ReaderEncoding, IsTheInputsOwn) {
         EXPECT_EQ(in.Encoding().unicode, c.unicode) << c.input;
         EXPECT_EQ(in.Encoding().crLines, c.crLines) << c.input;
     }
+}
+
+// A pipe is no terminal: a mark that its writer sends in two writes is
+// waited for whole, where a person typing would be answered at once.
+TEST(ReaderEncoding, WaitsForAMarkThatComesInTwoWritesOfAPipe) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], "\xFF", 1), 1);
+    LineReader in(ends[0], 8);
+    std::string line;
+    std::thread reader([&] {
+        LinePiece piece;
+        if (in.Next(piece)) line = piece.bytes;
+    });
+    // The rest is written once the first byte has been read alone.
+    for (int pending = 1; pending > 0;) ASSERT_EQ(::ioctl(ends[0], FIONREAD, &pending), 0);
+    EXPECT_EQ(::write(ends[1], "\xFE" "a\0\n\0", 5), 5);
+    ::close(ends[1]);
+    reader.join();
+    ::close(ends[0]);
+    EXPECT_EQ(in.Encoding().unicode, Unicode::uUtf16Le);
+    EXPECT_EQ(line, "a\n");
+}
+
+// Lines taken as many at once open the input as a single one does.
+TEST(ReaderEncoding, IsReadByTheFirstBlockOfLines) {
+    LineReader utf16("\xFF\xFE" "a\0\n\0b\0"sv, 8);
+    LinePiece piece;
+    ASSERT_TRUE(utf16.NextLines(piece));
+    EXPECT_EQ(piece.bytes, "a\n");
+    LineReader utf32("\xFF\xFE\0\0a\0\0\0"sv, 8);
+    EXPECT_FALSE(utf32.NextLines(piece));
+    EXPECT_EQ(utf32.Fault(), EncodingFault::efUtf32);
 }
 
 struct FaultRow {
@@ -122,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Encodings, ReaderFault, testing::Values(
     FaultRow{"Utf32", "\xFF\xFE\0\0a\0\0\0"sv, EncodingFault::efUtf32, 0, ""},
     FaultRow{"OddLastByte", "\xFF\xFE" "a\0b"sv, EncodingFault::efBadUtf16, 4, ""},
     FaultRow{"HighSurrogateAtTheEnd", "\xFF\xFE" "a\0\x3D\xD8"sv, EncodingFault::efBadUtf16, 4, ""},
+    FaultRow{"HighSurrogateBeforePrivateUse", "\xFF\xFE" "a\0\x3D\xD8\x00\xE0"sv, EncodingFault::efBadUtf16, 4, ""},
     FaultRow{"LoneSurrogateLaterOn", "\xFF\xFE" "a\0\n\0b\0c\0d\0e\0f\0g\0h\0i\0\n\0j\0\x00\xDC"sv,
              EncodingFault::efBadUtf16, 26, "a\nbcdefghi\n"}), RowName{});
 

@@ -51,6 +51,23 @@ std::string ManyLines() {
     return input + "45 67 89 01";
 }
 
+// The report gives an unrecognised line as it was typed, accents and all,
+// up to the box's 23 characters.
+TEST(LinesMode, AnUnrecognisedLineIsToldAsItWasTyped) {
+    ModeSettings settings;
+    settings.origin = TERNAVEL_ILE_DE_FRANCE;
+    const std::string longer = std::string("20 12 34 56").append(5000, 'x');  // than the reader's buffer
+    const Converted converted =
+        ConvertWith(std::string("T\u00e9l. 20 12 34 56\nappeler le 20 12 34 56 demain\n").append(longer).append("\n"),
+                    settings, 1);
+    const std::string unrecognised = std::string(" ").append(std::to_string(int(Reason::rsUnrecognised)));
+    EXPECT_EQ(converted.told, (std::vector<std::string>{std::string("1 T\u00e9l. 20 12 34 56").append(unrecognised),
+                                                         std::string("2 appeler le 20 12 34 56 ").append(unrecognised),
+                                                         "2 cut 29",
+                                                         std::string("3 ").append(longer, 0, 23).append(unrecognised),
+                                                         "3 cut 5011"}));
+}
+
 TEST(LinesMode, ThreadsWriteWhatOneThreadWrites) {
     const std::string input = ManyLines();
     for (std::optional<ternavel_form> form :

@@ -3,11 +3,15 @@
 // digits in pairs, stays as it is.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "stored/linereader.h"
+#include "stored/engine.h"
 #include "stored/textmode.h"
 #include "namedrow.h"
 
@@ -60,7 +64,7 @@ std::string ConvertTold(std::string_view sentence, std::size_t capacity, Observe
     {
         LineReader in(sentence, capacity);
         Output out(converted);
-        ConvertText(settings, in, out, observer);
+        ConvertText(settings, in, out, observer, 1);
         out.Flush();
     }
     return converted;
@@ -174,6 +178,22 @@ TEST_P(SentenceTable, ComesOutAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixture, SentenceTable, testing::ValuesIn(ReadSentences()), RowName{});
+
+// A text that ends inside a number or its prefix holds none there, whatever
+// follows it in memory; in a buffer of its own size, nothing past its end is
+// read, as the sanitizers' build sees.
+TEST(Finder, LooksNoFurtherThanTheTextsEnd) {
+    const std::string whole = "Tel. (16-1) 45 67 89 01, 16 (1)45 67 89 02 ou +33 1 45 67 89 03 ; (19) 33 1 45.67.89.04";
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        const auto own = std::make_unique<char[]>(cut);
+        std::memcpy(own.get(), whole.data(), cut);
+        for (const std::string_view text : {std::string_view(whole).substr(0, cut), std::string_view(own.get(), cut)}) {
+            OldNumberFinder finder(text, false, false);
+            for (std::optional<Found> found; (found = finder.Next(found ? found->end : 0));)
+                EXPECT_LE(found->end, cut) << text;
+        }
+    }
+}
 
 // A line longer than the buffer comes in pieces: a number cut by a piece's
 // edge is left whole rather than half taken.

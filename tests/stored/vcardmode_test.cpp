@@ -22,12 +22,16 @@ struct VcardRow {
 
 class Vcard : public testing::TestWithParam<VcardRow> {};
 
+// Whole lines, and lines in pieces of a buffer that holds none of the
+// longer ones.
 TEST_P(Vcard, WritesTheValueWhereItStands) {
     const VcardRow& row = GetParam();
-    const ConversionRun run = RunConversion(Settings(InputMode::imVcard, row.form), row.input);
-    EXPECT_EQ(run.outcome, convert::Outcome::ocConverted);
-    EXPECT_EQ(run.out, row.out);
-    EXPECT_TRUE(run.left.empty());
+    for (std::size_t capacity : {std::size_t{16}, convert::LineReader::kCapacity}) {
+        const ConversionRun run = RunConversion(Settings(InputMode::imVcard, row.form), row.input, capacity);
+        EXPECT_EQ(run.outcome, convert::Outcome::ocConverted) << capacity;
+        EXPECT_EQ(run.out, row.out) << capacity;
+        EXPECT_TRUE(run.left.empty()) << capacity;
+    }
 }
 
 std::string Card(std::string_view version, std::string_view tel) {
@@ -89,10 +93,14 @@ INSTANTIATE_TEST_SUITE_P(Folds, Vcard, testing::Values(
              "TEL;VALUE=uri:tel:+33-1-45-67-89-01;x-a=" + std::string(35, 'a') + "\n " + std::string(74, 'a') + "\n " +
                  std::string(11, 'a') + "\n"},
     VcardRow{"FoldsBeforeTheValueStay", kNational, "TEL;TYPE=wo\r\n rk:45 67 89 01\r\n",
-             "TEL;TYPE=wo\r\n rk:01 45 67 89 01\r\n"}), RowName{});
+             "TEL;TYPE=wo\r\n rk:01 45 67 89 01\r\n"},
+    VcardRow{"FoldedTwiceInARow", kNational, "TEL;TYPE=wo\r\n \r\n rk:45 67 \r\n \r\n 89 01\r\n",
+             "TEL;TYPE=wo\r\n \r\n rk:01 45 67 89 01\r\n"}), RowName{});
 
 INSTANTIATE_TEST_SUITE_P(Names, Vcard, testing::Values(
     VcardRow{"GroupWithAHyphen", kNational, "item-1.TEL:45 67 89 01\r\n", "item-1.TEL:01 45 67 89 01\r\n"},
+    VcardRow{"GroupOfLettersAndDigitsFromFirstToLast", kNational, "a0Az9Z.TEL:45 67 89 01\r\n",
+             "a0Az9Z.TEL:01 45 67 89 01\r\n"},
     VcardRow{"QuotedColonInParameters", kNational, "TEL;LABEL=\"Accueil : 9h\":45 67 89 01\r\n",
              "TEL;LABEL=\"Accueil : 9h\":01 45 67 89 01\r\n"},
     VcardRow{"QuotedColonInFoldedParameters", kNational, "TEL;LABEL=\"Accueil : 9h\";TYPE=work:45 67\r\n 89 01\r\n",

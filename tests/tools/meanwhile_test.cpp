@@ -154,4 +154,18 @@ TEST_P(SecondRun, WaitsForTheFirstAndReadsWhatItWrote) {
 
 INSTANTIATE_TEST_SUITE_P(Users, SecondRun, testing::Values(kOwnUser, kOtherUser), RowName{});
 
+// Where the file system gives no locks, a run goes on unserialised rather
+// than wait for one that never comes.
+TEST(NoLocks, TheRunGoesOnWithoutWaiting) {
+#ifdef TERNAVEL_SANITIZED
+    GTEST_SKIP() << "the sanitizers' runtime must be loaded before any other library";
+#endif
+    const ToolFolder folder("no-locks");
+    WriteFile(folder / "c.vcf", Book(kNoted));
+    const ToolRun run = folder.Shell("LD_PRELOAD='" TERNAVEL_NO_LOCKS "' timeout 20 \"$T\" --vcard --origin ile-de-france "
+                                     "--in-place \"$D/c.vcf\"; echo \"status $?\"");
+    EXPECT_EQ(run.out, "status 0\n") << run.err;
+    EXPECT_EQ(ReadFile(folder / "c.vcf"), Book(kNotedConverted));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <tuple>
@@ -203,6 +204,13 @@ TEST(TernavelConvertHelp, ExplainsInFrenchAndConvertsNothing) {
                                   "--vcard", "--csv COLONNE", "--text", "--format FORME",
                                   "--in-place[=SUFFIXE]", "--report FICHIER", "--version"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    // A terminal of 80 columns shows every line whole: characters, not bytes.
+    for (std::size_t at = 0, end; at < run.out.size(); at = end + 1) {
+        end = std::min(run.out.find('\n', at), run.out.size());
+        const std::string line = run.out.substr(at, end - at);
+        const auto characters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_LE(characters, 80) << line;
+    }
 }
 
 // The manual page describes every option the help names, and the forms.
@@ -221,6 +229,17 @@ TEST(TernavelConvertManual, NamesEveryOptionOfTheHelp) {
     EXPECT_EQ(options, 12u);
     for (const char* form : {"display", "national", "e164", "international", "tel:+33-1-45-67-89-01"})
         EXPECT_NE(manual.find(form), std::string::npos) << form;
+}
+
+// groff reads the page without a warning, with its encoding told and
+// without, as Latin-1.
+TEST(TernavelConvertManual, RendersWithoutWarnings) {
+    const ToolFolder folder("groff");
+    for (const char* options : {"-k", ""}) {
+        const ToolRun run = folder.Shell(std::string("groff ") + options + " -ww -z -man " TERNAVEL_MANUAL);
+        EXPECT_EQ(run.status, 0) << options;
+        EXPECT_EQ(run.err, "") << options;
+    }
 }
 
 // A person typing at a terminal sees each answer before typing the next

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace renumber {
+namespace ascii {
 
 // Whether text[at] begins with the lower-case ASCII text, in either case.
 inline bool SameWithoutCase(std::string_view text, std::size_t at, std::string_view lower) {
@@ -14,4 +14,4 @@ inline bool SameWithoutCase(std::string_view text, std::size_t at, std::string_v
     return true;
 }
 
-}  // namespace renumber
+}  // namespace ascii
