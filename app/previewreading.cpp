@@ -4,6 +4,7 @@
 #include <chrono>
 #include <new>
 
+#include "stored/changerecorder.h"
 #include "stored/previewfile.h"
 
 namespace {
@@ -13,15 +14,16 @@ using Clock = std::chrono::steady_clock;
 // showing it costs the interface thread little.
 constexpr auto kBatchInterval = std::chrono::milliseconds(40);
 
-class TLister : public convert::Observer {
-public:
-    TLister(TBackgroundWork& work, const TPreviewListener& listener) : work_(work), listener_(listener) {}
+// The batch being filled, made before the recorder that fills it.
+struct TFilling {
+    std::shared_ptr<convert::ChangeList> batch_ = std::make_shared<convert::ChangeList>();
+};
 
-    void Rewritten(const convert::Rewrite& rewrite) override { batch_->AddChange(rewrite); }
-    void Unconverted(std::uint64_t line, std::string_view text, convert::Reason why) override {
-        batch_->AddLeft(line, text, why);
-    }
-    void Cut(std::uint64_t, std::uint64_t) override {}
+class TLister : private TFilling, public convert::ChangeRecorder {
+public:
+    TLister(TBackgroundWork& work, const TPreviewListener& listener)
+        : ChangeRecorder(*batch_), work_(work), listener_(listener) {}
+
     void Progress(std::uint64_t read, std::uint64_t total) override {
         read_ = read;
         total_ = total;
@@ -33,13 +35,13 @@ public:
         sent_ = Clock::now();
         auto batch = std::make_shared<convert::ChangeList>();
         batch.swap(batch_);
+        RecordTo(*batch_);
         work_.Post([listed = listener_.listed, batch, read = read_, total = total_] { listed(batch, read, total); });
     }
 
 private:
     TBackgroundWork& work_;
     const TPreviewListener& listener_;
-    std::shared_ptr<convert::ChangeList> batch_ = std::make_shared<convert::ChangeList>();
     Clock::time_point sent_ = Clock::now();
     std::uint64_t read_ = 0;
     std::uint64_t total_ = 0;

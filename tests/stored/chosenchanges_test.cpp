@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stored/changelist.h"
+#include "stored/changerecorder.h"
 #include "stored/chosenchanges.h"
 #include "stored/linereader.h"
 #include "stored/output.h"
@@ -21,17 +22,6 @@ namespace {
 using convert::InputMode;
 using convert::Outcome;
 
-class Listing : public convert::Observer {
-public:
-    void Rewritten(const convert::Rewrite& rewrite) override { list.AddChange(rewrite); }
-    void Unconverted(std::uint64_t line, std::string_view text, convert::Reason why) override {
-        list.AddLeft(line, text, why);
-    }
-    void Cut(std::uint64_t, std::uint64_t) override {}
-
-    convert::ChangeList list;
-};
-
 struct Listed {
     std::string converted;
     convert::ChangeList list;
@@ -40,14 +30,14 @@ struct Listed {
 // A small buffer, so that values and cells come in pieces.
 constexpr std::size_t kCapacity = 24;
 
+// The list appended to another, as the window gathers its batches.
 Listed List(const convert::ModeSettings& settings, std::string_view input) {
-    Listed listed;
-    Listing listing;
-    convert::LineReader in(input, kCapacity);
-    convert::Output out(listed.converted);
-    EXPECT_EQ(convert::ConvertStream(settings, in, out, listing), Outcome::ocConverted);
-    out.Flush();
-    listed.list.Append(listing.list);
+    convert::ChangeList batch;
+    convert::ChangeRecorder recorder(batch);
+    Converted converted = ConvertWith(settings, input, kCapacity, recorder);
+    EXPECT_EQ(converted.outcome, Outcome::ocConverted);
+    Listed listed{std::move(converted.out), {}};
+    listed.list.Append(batch);
     return listed;
 }
 

@@ -22,11 +22,20 @@ private:
 ConversionRun RunConversion(const convert::ModeSettings& settings, std::string_view input, std::size_t capacity) {
     ConversionRun run{};
     Recorder recorder(run);
-    convert::LineReader in(input, capacity);
-    convert::Output out(run.out);
-    run.outcome = convert::ConvertStream(settings, in, out, recorder);
-    out.Flush();
+    Converted converted = ConvertWith(settings, input, capacity, recorder);
+    run.outcome = converted.outcome;
+    run.out = std::move(converted.out);
     return run;
+}
+
+Converted ConvertWith(const convert::ModeSettings& settings, std::string_view input, std::size_t capacity,
+                      convert::Observer& observer) {
+    Converted converted{};
+    convert::LineReader in(input, capacity);
+    convert::Output out(converted.out);
+    converted.outcome = convert::ConvertStream(settings, in, out, observer);
+    out.Flush();
+    return converted;
 }
 
 convert::ModeSettings Settings(convert::InputMode mode, ternavel_form form, std::string column) {

@@ -26,5 +26,13 @@ struct ConversionRun {
 ConversionRun RunConversion(const convert::ModeSettings& settings, std::string_view input,
                             std::size_t capacity = convert::LineReader::kCapacity);
 
+// The same, what it told going to the observer: its bytes and how it ended.
+struct Converted {
+    convert::Outcome outcome;
+    std::string out;
+};
+Converted ConvertWith(const convert::ModeSettings& settings, std::string_view input, std::size_t capacity,
+                      convert::Observer& observer);
+
 // The settings of a mode, with the origin Ile-de-France and a form.
 convert::ModeSettings Settings(convert::InputMode mode, ternavel_form form, std::string column = {});

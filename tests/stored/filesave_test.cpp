@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "stored/changelist.h"
+#include "stored/changerecorder.h"
 #include "stored/filesave.h"
 #include "stored/previewfile.h"
 #include "tools/toolrun.h"
@@ -28,19 +29,6 @@ const std::string kSaved =
     "TEL;TYPE=fax:01 45 67 89 03\r\nEND:VCARD\r\n";
 const std::vector<bool> kFirstAndLast{true, false, true};
 
-class Listing : public convert::Observer {
-public:
-    explicit Listing(convert::ChangeList& list) : list_(list) {}
-    void Rewritten(const convert::Rewrite& rewrite) override { list_.AddChange(rewrite); }
-    void Unconverted(std::uint64_t line, std::string_view text, convert::Reason why) override {
-        list_.AddLeft(line, text, why);
-    }
-    void Cut(std::uint64_t, std::uint64_t) override {}
-
-private:
-    convert::ChangeList& list_;
-};
-
 struct Preview {
     convert::FileIdentity identity;
     convert::ChangeList list;
@@ -54,9 +42,9 @@ Preview Previewed(const fs::path& path) {
     settings.mode = convert::InputMode::imVcard;
     settings.form = TERNAVEL_FORM_NATIONAL;
     settings.origin = TERNAVEL_ILE_DE_FRANCE;
-    Listing listing(preview.list);
+    convert::ChangeRecorder recorder(preview.list);
     std::string trouble;
-    EXPECT_EQ(file.Convert(settings, listing, trouble), convert::Outcome::ocConverted);
+    EXPECT_EQ(file.Convert(settings, recorder, trouble), convert::Outcome::ocConverted);
     preview.identity = file.Identity();
     return preview;
 }

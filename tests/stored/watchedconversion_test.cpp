@@ -39,21 +39,6 @@ public:
     std::size_t stopAfter = SIZE_MAX;
 };
 
-struct Converted {
-    Outcome outcome;
-    std::string out;
-};
-
-Converted Convert(const convert::ModeSettings& settings, std::string_view input, std::size_t capacity,
-                  Watcher& watcher) {
-    Converted converted{};
-    convert::LineReader in(input, capacity);
-    convert::Output out(converted.out);
-    converted.outcome = convert::ConvertStream(settings, in, out, watcher);
-    out.Flush();
-    return converted;
-}
-
 struct PlaceRow {
     const char* name;
     InputMode mode;
@@ -71,7 +56,7 @@ TEST_P(NumberPlace, IsTheLineAndByteWhereItBegins) {
     // Whole, and in pieces of a few lines.
     for (const std::size_t capacity : {convert::LineReader::kCapacity, std::size_t{40}}) {
         Watcher watcher;
-        Convert(Settings(row.mode, TERNAVEL_FORM_NATIONAL, row.column), row.input, capacity, watcher);
+        ConvertWith(Settings(row.mode, TERNAVEL_FORM_NATIONAL, row.column), row.input, capacity, watcher);
         EXPECT_EQ(watcher.places, row.places) << "buffer of " << capacity;
     }
 }
@@ -106,7 +91,7 @@ std::string ManyLines(int lines) {
 TEST(WatchedConversion, TellsEachReadOfTheWholeSize) {
     const std::string input = ManyLines(200);
     Watcher watcher;
-    Convert(Settings(InputMode::imText, TERNAVEL_FORM_NATIONAL), input, 256, watcher);
+    ConvertWith(Settings(InputMode::imText, TERNAVEL_FORM_NATIONAL), input, 256, watcher);
     ASSERT_GT(watcher.reads.size(), 10u);
     for (std::size_t i = 0; i < watcher.reads.size(); ++i) {
         EXPECT_EQ(watcher.reads[i].second, input.size());
@@ -123,10 +108,10 @@ TEST(WatchedConversion, StoppedEndsBetweenLinesWithWhatCameBeforeConverted) {
     constexpr std::size_t kCapacity = 16;
     for (const InputMode mode : {InputMode::imText, InputMode::imCsv, InputMode::imVcard, InputMode::imLines}) {
         Watcher whole;
-        const Converted all = Convert(Settings(mode, TERNAVEL_FORM_NATIONAL, "1"), input, kCapacity, whole);
+        const Converted all = ConvertWith(Settings(mode, TERNAVEL_FORM_NATIONAL, "1"), input, kCapacity, whole);
         Watcher stopping;
         stopping.stopAfter = 7;
-        const Converted stopped = Convert(Settings(mode, TERNAVEL_FORM_NATIONAL, "1"), input, kCapacity, stopping);
+        const Converted stopped = ConvertWith(Settings(mode, TERNAVEL_FORM_NATIONAL, "1"), input, kCapacity, stopping);
         EXPECT_EQ(stopped.outcome, Outcome::ocCancelled);
         ASSERT_FALSE(stopped.out.empty());
         EXPECT_LT(stopped.out.size(), all.out.size() / 2);
