@@ -1,5 +1,6 @@
 #include "filechooser.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
 
@@ -10,14 +11,20 @@ TFileChooser chooser = nullptr;
 const QString kFilters = QStringLiteral(
     "Carnets d'adresses, tableaux et textes (*.vcf *.vcard *.csv *.tsv *.txt);;Tous les fichiers (*)");
 
+// The user's documents, or home where there is no such folder: a folder that
+// is not there would stand in the dialog as a file's name.
+QString StartingFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 }  // namespace
 
 void SetFileChooser(TFileChooser fileChooser) { chooser = fileChooser; }
 
 QString AskFileToOpen(QWidget* parent) {
     if (chooser) return chooser(true, {});
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir un fichier \u00e0 convertir"),
-                                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir un fichier \u00e0 convertir"), StartingFolder(),
                                         kFilters);
 }
 
