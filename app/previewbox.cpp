@@ -1,19 +1,19 @@
 #include "previewbox.h"
 
-#include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSignalBlocker>
 #include <new>
 
-#include "stored/filesave.h"
 #include "filechooser.h"
 #include "platform/accessibility.h"
 #include "platform/announcement.h"
 #include "previewlists.h"
 #include "previewreading.h"
+#include "stored/filesave.h"
 
 namespace {
 

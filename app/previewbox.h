@@ -14,8 +14,6 @@
 #include <memory>
 
 #include "backgroundwork.h"
-#include "stored/fileidentity.h"
-#include "stored/filekind.h"
 #include "platform/bitbtn.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"
@@ -24,6 +22,8 @@
 #include "platform/listview.h"
 #include "platform/progressbar.h"
 #include "platform/radiogroup.h"
+#include "stored/fileidentity.h"
+#include "stored/filekind.h"
 
 class TPreviewLists;
 struct TPreviewEnd;
