@@ -37,7 +37,7 @@ end_service() {
     local pid
     pid=$(service_pid)
     [ -z "$pid" ] || kill "$pid"
-    ended() { ! has_owner && ! kill -0 "$pid" 2>/dev/null; }
+    ended() { ! has_owner && ! running "$pid"; }
     poll 300 "the service did not end" ended
 }
 end_service
