@@ -5,7 +5,7 @@ PACKAGES := cmake ninja-build pkgconf g++ clang libclang-rt-dev \
             qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxcb1-dev libxcb-xinerama0-dev libwayland-dev wayland-protocols \
             libgtest-dev libgmock-dev libbenchmark-dev libphonenumber-dev libprotobuf-dev python3-phonenumbers \
             pybind11-dev python3-dev python3-pytest python3-numpy python3-pandas python3-dask python3-distributed \
-            abi-dumper abi-compliance-checker \
+            abi-dumper abi-compliance-checker universal-ctags \
             xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox dbus at-spi2-core xclip \
             desktop-file-utils appstream groff-base strace locales-all libc-l10n \
             qt6-wayland weston xwayland xcompmgr xserver-xephyr \

@@ -13,13 +13,13 @@ changes=/build/ternavel_${version}_$(dpkg --print-architecture).changes
 [ -f "$packages/${changes#/build/}" ] || { echo "no package in $packages: make deb RELEASE=$release first"; exit 1; }
 chroot_open "$release" minbase
 mkdir -p "$chroot/build"
-cp "$packages"/ternavel* "$chroot/build/"
+cp "$packages"/*ternavel* "$chroot/build/"
 # The tests' Depends (each on one line), less the built package "@", for
 # apt to satisfy now.
 depends=$(sed -n 's/^Depends://p' debian/tests/control | tr ',' '\n' | tr -d ' ' | grep -vx -e @ -e '' |
           paste -sd, -)
 chroot_run online "
     apt-get update -qq
-    apt-get install -y -qq autopkgtest dpkg-dev /build/ternavel_${version}_*.deb
+    apt-get install -y -qq autopkgtest dpkg-dev /build/*ternavel*_${version}_*.deb
     apt-get satisfy -y -qq '$depends'"
 chroot_run offline "autopkgtest --output-dir=/build/autopkgtest $changes -- null"

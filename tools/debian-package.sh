@@ -25,11 +25,15 @@ chroot_run online "
 chroot_run offline "cd $source && runuser -u builder -- dpkg-buildpackage -us -uc -j${DEB_JOBS:-4}"
 chroot_run online "apt-get install -y -qq lintian"
 # The programs speak French; lintian reads the texts in a binary against an
-# English word list (the manual pages it checks are the English ones).
+# English word list (the manual pages it checks are the English ones). The
+# window calls no libc function that fortifying covers but memcpy and
+# memmove, which lintian leaves out: its engine lies in libternavel, and an
+# override would go unused where a release's lintian sees it so.
 chroot_run offline "runuser -u builder -- lintian -i -I --pedantic --fail-on error,warning,info,pedantic \
-    --suppress-tags spelling-error-in-binary /build/ternavel_${version}_*.changes"
+    --suppress-tags spelling-error-in-binary,hardening-no-fortify-functions /build/ternavel_${version}_*.changes"
 
 mkdir -p "$out"
-rm -f "$out"/ternavel*
-find "$chroot/build" -maxdepth 1 -type f -name 'ternavel*' -exec cp -t "$out" {} +
+rm -f "$out"/*ternavel*
+# The source and every binary package: libternavel1, python3-ternavel...
+find "$chroot/build" -maxdepth 1 -type f -name '*ternavel*' -exec cp -t "$out" {} +
 chown -R --reference=. "$out"

@@ -50,6 +50,9 @@ dbus-run-session --config-file="$work/bus.conf" -- bash -c '
         --method org.freedesktop.DBus.GetConnectionUnixProcessID "$0" 2>/dev/null | sed "s/.* \([0-9]*\),)/\1/")
     if [ -n "$pid" ]; then
         kill "$pid"
-        while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+        # Ended, it may stay a zombie where no one reaps orphans.
+        while [ -r "/proc/$pid/stat" ] && [ "$(sed "s/.*) //" "/proc/$pid/stat" | cut -d" " -f1)" != Z ]; do
+            sleep 0.1
+        done
     fi
     exit $status' "$name" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)

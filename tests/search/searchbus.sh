@@ -12,6 +12,11 @@ has_owner() { [ "$(bus org.freedesktop.DBus.NameHasOwner "$name")" = "(true,)" ]
 # The service's process id, "" while it does not run.
 service_pid() { has_owner && bus org.freedesktop.DBus.GetConnectionUnixProcessID "$name" | sed 's/.* \([0-9]*\),)/\1/'; }
 
+# Whether the process runs: a service the bus started is no child of the
+# test's, and an ended one stays a zombie where no one reaps orphans (a
+# package build's user switch, a namespace's first process).
+running() { [ -r "/proc/$1/stat" ] && [ "$(sed 's/.*) //' "/proc/$1/stat" | cut -d' ' -f1)" != Z ]; }
+
 # poll TENTHS WHAT COMMAND...: runs the command every tenth of a second until
 # it holds; fails with WHAT after TENTHS tries.
 poll() {

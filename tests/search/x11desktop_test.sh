@@ -37,7 +37,7 @@ end_service() {
     local pid
     pid=$(service_pid)
     [ -z "$pid" ] || kill "$pid"
-    ended() { ! has_owner && ! kill -0 "$pid" 2>/dev/null; }
+    ended() { ! has_owner && ! running "$pid"; }
     poll 300 "the service did not end" ended
 }
 end_service
@@ -54,7 +54,7 @@ poll 100 "Run did not copy the new number" clipboard_is "01 45 67 89 01"
 call org.kde.krunner1.Run "1:45 67 89 01" international > /dev/null
 poll 100 "the action did not copy the international form" clipboard_is "+33 5 45 67 89 01"
 pid=$(service_pid)
-ended() { ! has_owner && ! kill -0 "$pid" 2>/dev/null; }
+ended() { ! has_owner && ! running "$pid"; }
 poll 300 "the idle service did not end" ended
 clipboard_is "+33 5 45 67 89 01" || fail "the copy went with the service"
 [ "$failures" = 0 ]
