@@ -7,17 +7,20 @@
 namespace {
 
 constexpr char kHelp[] =
-    "Usage : ternavel [OPTION]...\n"
+    "Usage : ternavel [OPTION]... [FICHIER]...\n"
     "Ouvre la fenêtre de Ternavel : un numéro de téléphone français de l'ancien\n"
     "plan (avant le 18 octobre 1996), tapé dans la case, y est converti au fil de\n"
-    "la frappe en numéro à composer depuis.\n"
+    "la frappe en numéro à composer depuis. Chaque FICHIER (carnet d'adresses\n"
+    "vCard, tableau CSV ou texte) est montré converti, changement par changement ;\n"
+    "rien n'y est écrit avant l'enregistrement.\n"
     "\n"
     "  --number=TEXTE  ouvre la fenêtre avec TEXTE tapé dans la case\n"
     "  --help          affiche cette aide et quitte\n"
     "  --version       affiche la version et quitte\n"
     "\n"
     "Les options communes aux programmes Qt sont acceptées, par exemple\n"
-    "-platform NOM. Pour convertir des fichiers : ternavel-convert.\n";
+    "-platform NOM. Pour convertir des fichiers en ligne de commande :\n"
+    "ternavel-convert.\n";
 
 constexpr char kVersion[] = "ternavel (Ternavel) " TERNAVEL_VERSION "\n";
 

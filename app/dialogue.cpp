@@ -1,6 +1,9 @@
 #include "dialogue.h"
 
 #include "about.h"
+#include "filechooser.h"
+#include "filedrop.h"
+#include "filepreviewing.h"
 #include "numbercopy.h"
 #include "numbertext.h"
 #include "resultannouncement.h"
@@ -12,6 +15,7 @@ TPrincipale::TPrincipale(QObject* owner) : TForm(owner) {
     Load(QStringLiteral(":/app/principale.ui"));
     OfferNumberCopy(*this);
     AnnounceResult(*this);
+    AcceptFileDrops(*this);
 }
 
 void TPrincipale::ConversionClick(QObject*) {
@@ -33,4 +37,8 @@ void TPrincipale::AproposClick(QObject*) {
     // A click can reach the window before the box it makes after its first frame.
     CreateAboutBox();
     AboutBox->ShowModal();
+}
+
+void TPrincipale::FichierClick(QObject*) {
+    if (const QString chosen = AskFileToOpen(this); !chosen.isEmpty()) PreviewFiles({chosen});
 }

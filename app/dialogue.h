@@ -23,6 +23,7 @@ class TPrincipale : public TForm {
     Q_PROPERTY(TBalloonHint* BalloonHint1 MEMBER BalloonHint1)
     Q_PROPERTY(TBevel* Encadre MEMBER Encadre)
     Q_PROPERTY(TBitBtn* Apropos MEMBER Apropos)
+    Q_PROPERTY(TBitBtn* Fichier MEMBER Fichier)
 
 public:
     explicit TPrincipale(QObject* owner);
@@ -36,6 +37,7 @@ public:
     TBalloonHint* BalloonHint1 = nullptr;
     TBevel* Encadre = nullptr;
     TBitBtn* Apropos = nullptr;
+    TBitBtn* Fichier = nullptr;
 
 public slots:
     // Shows in Nouveau the conversion of Ancien's text for Origin, repainted
@@ -46,6 +48,9 @@ public slots:
     void FormCreate(QObject* Sender);
     // Shows the About box modally.
     void AproposClick(QObject* Sender);
+    // Asks for a file through the desktop's file dialog and shows what
+    // converting it would change.
+    void FichierClick(QObject* Sender);
 };
 
 extern TPrincipale* Principale;

@@ -6,6 +6,8 @@
 #include "balloon/balloonhint.h"
 #include "balloon/balloonunits.h"
 #include "dialogue.h"
+#include "fileoption.h"
+#include "filepreviewing.h"
 #include "numberoption.h"
 #include "platform/application.h"
 #include "platform/exitprocs.h"
@@ -32,6 +34,8 @@ int RunTernavel(int& argc, char** argv, const std::function<int()>& loop) {
     if (const auto typed = NumberOption(QCoreApplication::arguments())) Principale->Ancien->SetText(*typed);
     // Nothing in the main window's first frame needs the hidden About box.
     CallAfterFirstFrame(Principale, &CreateAboutBox);
+    if (const QStringList files = FileArguments(QCoreApplication::arguments()); !files.isEmpty())
+        CallAfterFirstFrame(Principale, [files] { PreviewFiles(files); });
     const int result = loop();
 
     // The units' exit procedures, while the class library still stands.

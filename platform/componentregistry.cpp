@@ -6,10 +6,14 @@
 
 #include "bevel.h"
 #include "bitbtn.h"
+#include "checkbox.h"
+#include "combobox.h"
 #include "edit.h"
 #include "image.h"
 #include "label.h"
+#include "listview.h"
 #include "panel.h"
+#include "progressbar.h"
 #include "radiogroup.h"
 
 namespace {
@@ -19,13 +23,17 @@ QObject* Make(QWidget* parent) {
     return new Control(parent);
 }
 
-constexpr std::array<std::pair<const char*, TComponentFactory>, 7> kStandardControls{{
+constexpr std::array<std::pair<const char*, TComponentFactory>, 11> kStandardControls{{
     {"TBevel", &Make<TBevel>},
     {"TBitBtn", &Make<TBitBtn>},
+    {"TCheckBox", &Make<TCheckBox>},
+    {"TComboBox", &Make<TComboBox>},
     {"TEdit", &Make<TEdit>},
     {"TImage", &Make<TImage>},
     {"TLabel", &Make<TLabel>},
+    {"TListView", &Make<TListView>},
     {"TPanel", &Make<TPanel>},
+    {"TProgressBar", &Make<TProgressBar>},
     {"TRadioGroup", &Make<TRadioGroup>},
 }};
 

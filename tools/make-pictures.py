@@ -161,6 +161,26 @@ def check(enabled):
     return c
 
 
+def folder(enabled):
+    """A folder with a sheet of paper in it: a file to open."""
+    c = Canvas(16, 16, OLIVE)
+    outline, body, paper = (BLACK, YELLOW, WHITE) if enabled else (GRAY, OLIVE, OLIVE)
+    c.rect(1, 3, 6, 5, outline)  # the tab
+    c.rect(2, 4, 5, 5, body)
+    c.rect(1, 5, 14, 14, outline)  # the back
+    c.rect(2, 6, 13, 13, body)
+    c.rect(4, 2, 12, 9, outline)  # the sheet
+    c.rect(5, 3, 11, 9, paper)
+    for y in (4, 6, 8):
+        c.line(6, y, 10, y, GRAY if enabled else OLIVE)
+    c.rect(1, 9, 14, 14, outline)  # the front
+    c.rect(2, 10, 13, 13, body)
+    if not enabled:  # the greyed image: the shape's lit edge
+        c.line(2, 15, 15, 15, WHITE)
+        c.line(15, 6, 15, 15, WHITE)
+    return c
+
+
 def pair(first, second):
     c = Canvas(2 * first.width, first.height, OLIVE)
     c.paste(first, 0, 0)
@@ -258,6 +278,27 @@ def check_at(size, enabled):
     return c
 
 
+def folder_at(size, enabled):
+    p, w, _ = _scaled(size)
+    c = Canvas(size, size, OLIVE)
+    outline, body, paper = (BLACK, YELLOW, WHITE) if enabled else (GRAY, OLIVE, OLIVE)
+    line = w(2) - 1
+    c.rect(p(2), p(6), p(13), p(11), outline)  # the tab
+    c.rect(p(2) + w(2), p(6) + w(2), p(13) - w(2), p(11), body)
+    c.rect(p(2), p(10), p(29), p(29), outline)  # the back
+    c.rect(p(2) + w(2), p(10) + w(2), p(29) - w(2), p(29) - w(2), body)
+    c.rect(p(8), p(4), p(25), p(19), outline)  # the sheet
+    c.rect(p(8) + w(2), p(4) + w(2), p(25) - w(2), p(19), paper)
+    for y in (8, 12, 16):
+        c.rect(p(11), p(y), p(22), p(y) + line, GRAY if enabled else OLIVE)
+    c.rect(p(2), p(18), p(29), p(29), outline)  # the front
+    c.rect(p(2) + w(2), p(18) + w(2), p(29) - w(2), p(29) - w(2), body)
+    if not enabled:  # the greyed image: the shape's lit edge
+        c.rect(p(4), p(30), p(31), p(31), WHITE)
+        c.rect(p(30), p(12), p(31), p(31), WHITE)
+    return c
+
+
 def ring(c, cx, cy, rx, ry, width, colour, quarter=None):
     """An elliptic line of about width pixels; quarter 'top-right' keeps the
     part above and right of the centre."""
@@ -298,6 +339,7 @@ def write_larger_versions(root):
     for scale in GLYPH_SCALES:
         size = round(16 * scale)
         write_bmp(root / f'app/resources/apropos@{scale}x.bmp', pair(bulb_at(size, True), bulb_at(size, False)))
+        write_bmp(root / f'app/resources/fichier@{scale}x.bmp', pair(folder_at(size, True), folder_at(size, False)))
         write_bmp(root / f'platform/resources/close@{scale}x.bmp', pair(door_at(size, True), door_at(size, False)))
         write_bmp(root / f'platform/resources/ok@{scale}x.bmp', pair(check_at(size, True), check_at(size, False)))
     for scale in ABOUT_SCALES:
@@ -501,6 +543,7 @@ def main():
         write_png_rgba(icons / f'{size}x{size}.png', render_icon(size, layers))
     write_svg(icons / 'scalable.svg', layers)
     write_bmp(root / 'app/resources/apropos.bmp', pair(bulb(True), bulb(False)))
+    write_bmp(root / 'app/resources/fichier.bmp', pair(folder(True), folder(False)))
     write_bmp(root / 'app/resources/about.bmp', about_picture())
     write_bmp(root / 'platform/resources/close.bmp', pair(door(True), door(False)))
     write_bmp(root / 'platform/resources/ok.bmp', pair(check(True), check(False)))

@@ -10,8 +10,9 @@
 # (dark/hint-*.png); then in build/screenshots/scales/ the main window and the
 # About box at 96, 120, 144 and 192 pixels per inch (Xft.dpi) and at Qt's scale
 # factor 2, on the bare server and, framed, under openbox (main-144.png,
-# about-factor2-openbox.png); then the balloon on each window system and at
-# each scale (balloon-shots.sh). Exits non-zero when a window, the hint or the
+# about-factor2-openbox.png); then the preview of a file's conversion
+# (preview-shots.sh) and the balloon on each window system and at each scale
+# (balloon-shots.sh). Exits non-zero when a window, the hint or the
 # menu did not appear.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +25,7 @@ if [ -z "${SCREENSHOTS_INSIDE_X:-}" ]; then
     convert -size 1024x768 gradient:'#5b7d99-#2c3e50' "$out/desktop.png"
     # -noreset keeps the root window's resources (Xft.dpi) between programs.
     env SCREENSHOTS_INSIDE_X=1 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
+    ./tools/preview-shots.sh
     exec ./tools/balloon-shots.sh
 fi
 
@@ -93,7 +95,7 @@ scale_shots() {
     xdotool key Tab Tab Tab  # the focus on Fermer
     sleep 0.3
     import -window "$id" $frame "$out/scales/main-$name$suffix.png"
-    xdotool key Tab space
+    xdotool key Tab Tab space
     about=$(window '^A propos$')
     sleep 0.5
     import -window "$about" $frame "$out/scales/about-$name$suffix.png"
@@ -181,7 +183,7 @@ convert "$out/window-hint.png" -define png:exclude-chunk=date,time app/desktop/s
 xdotool mousemove 1000 700
 sleep 0.3
 
-xdotool key Tab Tab Tab Tab space
+xdotool key Tab Tab Tab Tab Tab space
 about=$(window '^A propos$')
 sleep 0.3
 import -window "$about" "$out/about.png"

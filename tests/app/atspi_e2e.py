@@ -8,46 +8,12 @@ with the bus up (withatspi.sh).
     atspi_e2e.py PROGRAM"""
 import subprocess
 import sys
-import threading
 import time
 
-import pyatspi
-from gi.repository import GLib
+from atspitree import announcement_after, check, find, keys, politeness, run_with_listener, states
 
 ANCIEN_HINT = ("Entrez l'ancien numéro, le nouveau sera affiché directement dans la zone en dessous.\n"
                "Le programme ne tient compte que des chiffres.")
-failures = []
-announced = []
-politeness = []
-
-
-def check(what, ok, seen):
-    print(f"{'ok  ' if ok else 'FAIL'} {what}: {seen!r}")
-    if not ok:
-        failures.append(what)
-
-
-def application():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "Ternavel":
-                return app
-        time.sleep(0.1)
-    return None
-
-
-def find(node, role, name):
-    if node.getRoleName() == role and node.name == name:
-        return node
-    for child in node:
-        found = find(child, role, name)
-        if found is not None:
-            return found
-    return None
-
-
-def states(node):
-    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
 
 
 def descriptions(node):
@@ -55,21 +21,6 @@ def descriptions(node):
     for child in node:
         found += descriptions(child)
     return found
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "50", *names], check=True)
-
-
-def announcement_after(action, expected):
-    """Runs action and waits for an announcement of expected."""
-    del announced[:]
-    action()
-    for _ in range(50):
-        if expected in announced:
-            return expected
-        time.sleep(0.1)
-    return announced[-1] if announced else None
 
 
 def drive(app, window):
@@ -108,37 +59,5 @@ def drive(app, window):
     keys("Escape")
 
 
-def heard(event):
-    announced.append(event.any_data)
-    politeness.append(event.detail1)
-
-
-def main():
-    program = subprocess.Popen([sys.argv[1]])
-    try:
-        pyatspi.Registry.registerEventListener(heard, "object:announcement")
-        app = application()
-        if app is None:
-            print("FAIL the program never reached the accessibility bus")
-            return 1
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Ternavel$"],
-                                capture_output=True, text=True, timeout=20).stdout.split()[0]
-
-        def run():
-            try:
-                drive(app, window)
-            except Exception as error:  # a broken tree fails the test, not the listener
-                check("the tree could be read", False, error)
-            GLib.idle_add(pyatspi.Registry.stop)
-
-        threading.Thread(target=run, daemon=True).start()
-        pyatspi.Registry.start()
-    finally:
-        program.kill()
-        program.wait()
-    print(f"{len(failures)} failed")
-    return 1 if failures else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_with_listener([sys.argv[1]], "^Ternavel$", drive))

@@ -43,7 +43,7 @@ title=Ternavel
 check_centred Ternavel
 # Without a window manager only an explicit focus makes the window active.
 xdotool windowfocus --sync "$id"
-xdotool key Tab Tab Tab Tab space
+xdotool key Tab Tab Tab Tab Tab space
 title="A propos"
 check_centred "A propos"
 xdotool key Return

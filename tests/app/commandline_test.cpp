@@ -47,7 +47,7 @@ TEST_P(CommandLine, AnswersTheInformationOptionsOnly) {
 }
 
 const std::string kVersionLine = "ternavel (Ternavel) " TERNAVEL_VERSION;
-const std::string kUsageLine = "Usage : ternavel [OPTION]...";
+const std::string kUsageLine = "Usage : ternavel [OPTION]... [FICHIER]...";
 
 INSTANTIATE_TEST_SUITE_P(
     Options, CommandLine,

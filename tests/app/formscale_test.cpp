@@ -99,7 +99,8 @@ private slots:
         QTest::newRow("Encadre") << "Encadre" << QRect(5, 5, 371, 146);
         QTest::newRow("Ancien") << "Ancien" << QRect(165, 70, 200, 31);
         QTest::newRow("Nouveau") << "Nouveau" << QRect(165, 110, 200, 31);
-        QTest::newRow("Fermer") << "Fermer" << QRect(5, 155, 236, 38);
+        QTest::newRow("Fermer") << "Fermer" << QRect(5, 155, 116, 38);
+        QTest::newRow("Fichier") << "Fichier" << QRect(125, 155, 116, 38);
         QTest::newRow("OrigineGroup") << "OrigineGroup" << QRect(15, 10, 351, 46);
         QTest::newRow("Apropos") << "Apropos" << QRect(245, 155, 130, 38);
         QTest::newRow("AboutBox") << "AboutBox" << QRect(0, 0, 333, 204);
@@ -200,6 +201,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::newRow("Apropos") << "Apropos";
         QTest::newRow("Fermer") << "Fermer";
+        QTest::newRow("Fichier") << "Fichier";
         QTest::newRow("OKButton") << "OKButton";
     }
     void glyphsAreDrawnForTheRatioPixelForPixel() {

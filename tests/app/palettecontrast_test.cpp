@@ -186,6 +186,7 @@ private slots:
         QTest::newRow("Nouveau's text") << TMeasure([f] { return EditContrast(f->Nouveau); });
         QTest::newRow("Fermer") << TMeasure([f] { return ButtonCaptionContrast(f->Fermer); });
         QTest::newRow("Apropos") << TMeasure([f] { return ButtonCaptionContrast(f->Apropos); });
+        QTest::newRow("Fichier") << TMeasure([f] { return ButtonCaptionContrast(f->Fichier); });
         QTest::newRow("balloon") << TMeasure([f] { return BalloonContrast(f->Ancien); });
     }
     void everyTextReads() {
@@ -204,6 +205,7 @@ private slots:
             << TMeasure([f] { return FocusContrast(f->OrigineGroup->Button(1), f->Ancien); });
         QTest::newRow("Fermer's focus") << TMeasure([f] { return FocusContrast(f->Fermer, f->Ancien); });
         QTest::newRow("Apropos's focus") << TMeasure([f] { return FocusContrast(f->Apropos, f->Ancien); });
+        QTest::newRow("Fichier's focus") << TMeasure([f] { return FocusContrast(f->Fichier, f->Ancien); });
         QTest::newRow("frame, top") << TMeasure([f] { return EdgeContrast(f->Encadre, TEdge::Top); });
         QTest::newRow("frame, left") << TMeasure([f] { return EdgeContrast(f->Encadre, TEdge::Left); });
         QTest::newRow("frame, bottom") << TMeasure([f] { return EdgeContrast(f->Encadre, TEdge::Bottom); });

@@ -9,6 +9,7 @@
 
 #include "app/about.h"
 #include "app/dialogue.h"
+#include "app/filechooser.h"
 #include "app/program.h"
 #include "balloon/balloonhint.h"
 #include "balloon/balloonhintwindow.h"
@@ -40,6 +41,8 @@ struct TModalVisit {
 };
 TModalVisit visit;
 QPoint moveTo;
+// How often a file was asked for, to open.
+int asked = 0;
 
 // Notes what the open box looks like, optionally moves it, then presses Enter.
 void VisitAndPressEnter(TForm& form) {
@@ -376,7 +379,7 @@ private slots:
     // A read-only box, so that a screen reader's user reaches the result.
     void nouveauTakesTheFocusInTabOrderButNoInput() {
         const QList<QWidget*> expected{Principale->Nouveau, Principale->OrigineGroup->Button(1), Principale->Fermer,
-                                       Principale->Apropos, Principale->Ancien};
+                                       Principale->Fichier, Principale->Apropos, Principale->Ancien};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -448,6 +451,10 @@ private slots:
                                       << "Si votre numéro a 8 chiffres,\rchoisissez la localisation de ce numéro.";
         QTest::newRow("Fermer") << "Fermer" << "Sortir du programme.\rAurevoir !";
         QTest::newRow("Apropos") << "Apropos" << "Informations sur le programme et l'auteur !";
+        QTest::newRow("Fichier") << "Fichier"
+                                 << "Ouvrir un carnet d'adresses, un tableau ou un texte pour en convertir les "
+                                    "numéros ; un fichier déposé sur la fenêtre s'ouvre de même.\rRien n'est changé "
+                                    "avant l'enregistrement.";
     }
     void restingOverAControlShowsItsHintInABalloon() {
         QFETCH(QString, control);
@@ -477,6 +484,7 @@ private slots:
         QTest::newRow("an origin item, the group's hint") << "Province" << "OrigineGroup";
         QTest::newRow("Fermer") << "Fermer" << "Fermer";
         QTest::newRow("Apropos") << "Apropos" << "Apropos";
+        QTest::newRow("Fichier") << "Fichier" << "Fichier";
     }
     void shiftF1ShowsTheFocusedControlsHintBesideIt() {
         QFETCH(QString, control);
@@ -508,6 +516,7 @@ private slots:
         QTest::newRow("Ile-de-France, chosen") << QChar(u'I') << "Ile-de-France" << 0;
         QTest::newRow("Province, chosen") << QChar(u'P') << "Province" << 1;
         QTest::newRow("Fermer") << QChar(u'F') << "Fermer" << 1;
+        QTest::newRow("Fichier") << QChar(u'C') << "Fichier" << 1;
         QTest::newRow("A propos") << QChar(u'R') << "Apropos" << 1;
     }
     void everyLabelAndButtonHasItsOwnMnemonic() {
@@ -515,7 +524,7 @@ private slots:
         QFETCH(QString, reached);
         QFETCH(int, origin);
         QStringList captions{Principale->Label1->text(), Principale->Label2->text(), Principale->OrigineGroup->title(),
-                             Principale->Fermer->text(), Principale->Apropos->text()};
+                             Principale->Fermer->text(), Principale->Fichier->text(), Principale->Apropos->text()};
         captions << Principale->OrigineGroup->Items();
         QStringList letters;
         for (const QString& caption : captions) letters << QKeySequence::mnemonic(caption).toString();
@@ -525,12 +534,23 @@ private slots:
         if (reached == u"Apropos") {
             SetModalHook([](TForm& form) { visit.form = &form; form.close(); });
             visit = {};
+        } else if (reached == u"Fichier") {
+            asked = 0;
+            SetFileChooser([](bool opening, const QString&) {
+                asked += opening;
+                return QString();
+            });
         } else if (origin == 0) {
             Principale->OrigineGroup->Button(1)->setFocus();
         }
         QTest::keyClick(Principale->windowHandle(), letter.toLower().toLatin1(), Qt::AltModifier);
         if (reached == u"Apropos") {
             QTRY_COMPARE(visit.form, AboutBox);
+            return;
+        }
+        if (reached == u"Fichier") {
+            QTRY_COMPARE(asked, 1);
+            SetFileChooser(nullptr);
             return;
         }
         QWidget* expected = reached == u"Ile-de-France" ? Principale->OrigineGroup->Button(0)

@@ -76,7 +76,7 @@ place() {
 at() { x=$((wx + $1 * ww / 381)) y=$((wy + $2 * ww / 381)); }
 click_at() { at "$1" "$2"; xdotool mousemove "$x" "$y" click "${3:-1}"; }
 
-ANCIEN="265 85" NOUVEAU="265 125" ILE="70 42" PROVINCE="240 42" FERMER="123 174" APROPOS="310 174"
+ANCIEN="265 85" NOUVEAU="265 125" ILE="70 42" PROVINCE="240 42" FERMER="63 174" FICHIER="183 174" APROPOS="310 174"
 LABEL1="80 85" LABEL2="87 125" BEVEL="30 145"
 # shellcheck disable=SC2086
 focus_ancien() { click_at $ANCIEN; }
@@ -127,9 +127,9 @@ choose_origin() {
 }
 
 rest_over() {
-    rand 5
+    rand 6
     case $r in
-        0) at $ANCIEN ;; 1) at $NOUVEAU ;; 2) at 190 30 ;; 3) at $FERMER ;; *) at $APROPOS ;;
+        0) at $ANCIEN ;; 1) at $NOUVEAU ;; 2) at 190 30 ;; 3) at $FERMER ;; 4) at $FICHIER ;; *) at $APROPOS ;;
     esac
     xdotool mousemove "$((x - 2))" "$y"
     sleep 0.1

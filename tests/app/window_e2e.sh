@@ -69,9 +69,9 @@ actions=$(property "$main" _NET_WM_ALLOWED_ACTIONS)
 case $actions in *MINIMIZE*) ;; *) fail "the main window cannot be minimised: $actions" ;; esac
 case $actions in *MAXIMIZE*) fail "the main window can be maximised: $actions" ;; esac
 
-# Ancien has the focus; four tabs reach "A propos...", and Enter presses it.
+# Ancien has the focus; five tabs reach "A propos...", and Enter presses it.
 activate "$main"
-xdotool key Tab Tab Tab Tab Return
+xdotool key Tab Tab Tab Tab Tab Return
 if about=$(wait_for '^A propos$'); then
     expect "About box caption" "$(property "$about" _NET_WM_NAME)" '"A propos"'
     expect "About box owner" "$(xprop -id "$about" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" "$main_hex"

@@ -28,7 +28,7 @@ TEST_P(Summary, CountsEachKindAndSaysWhetherAnyIsTrouble) {
     const SummaryRow& row = GetParam();
     convert::Report report(nullptr);
     report.StartFile("a.vcf");
-    for (int i = 0; i < row.rewrites; ++i) report.Rewritten({1, 0, 2, "11", "3611", "3611"});
+    for (int i = 0; i < row.rewrites; ++i) report.Rewritten({1, 1, 0, 2, "11", "3611", "3611"});
     for (Reason why : row.left) report.Unconverted(1, "20 12 34 56", why);
     for (int i = 0; i < row.cuts; ++i) report.Cut(1, 30);
     EXPECT_EQ(report.Summary(), row.summary);
@@ -57,7 +57,7 @@ TEST(Summary, CountsTheLinesModesConversionsAndNotTheFilesLeft) {
     report.Unconverted(2, "20 12 34 56", Reason::rsUnrecognised);
     report.FileLeft();
     report.StartFile("written-too.txt");
-    report.Rewritten({1, 0, 2, "11", "3611", "3611"});
+    report.Rewritten({1, 1, 0, 2, "11", "3611", "3611"});
     EXPECT_EQ(report.Summary(), "4 num\u00e9ros convertis, 0 laiss\u00e9 tel quel, 0 illisible");
 }
 
@@ -67,7 +67,7 @@ TEST(Report, WritesALineForEachEvent) {
         convert::Output out(lines);
         convert::Report report(&out);
         report.StartFile("-");
-        report.Rewritten({4, 0, 2, "11", "3611", "3611"});
+        report.Rewritten({4, 1, 0, 2, "11", "3611", "3611"});
         report.Unconverted(5, "+49 30 1234567", Reason::rsForeign);
         out.Flush();
     }

@@ -1,69 +1,28 @@
 #include "convertfile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "complaint.h"
-#include "lockedfile.h"
-#include "quoted.h"
-#include "replacementfile.h"
+#include "stored/convertstream.h"
+#include "stored/inputfile.h"
+#include "stored/lockedfile.h"
+#include "stored/outcometext.h"
+#include "stored/quoted.h"
+#include "stored/replacementfile.h"
+#include "stored/systemerror.h"
 
 namespace convert {
 namespace {
 
 constexpr const char* kUntouched = " ; le fichier reste tel quel";
 
-class InputFile {
-public:
-    explicit InputFile(const std::string& name)
-        : fd_(name == "-" ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~InputFile() {
-        if (fd_ > STDIN_FILENO) ::close(fd_);
-    }
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-    int Fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 std::string Shown(const std::string& name) { return name == "-" ? "entr\u00e9e standard" : Quoted(name); }
-
-std::string EncodingFaultText(const LineReader& in) {
-    switch (in.Fault()) {
-        case EncodingFault::efNone: break;
-        case EncodingFault::efUtf16WithoutMark:
-            return "UTF-16 sans indicateur d'ordre des octets, que ce programme ne lit pas";
-        case EncodingFault::efUtf32: return "UTF-32, que ce programme ne lit pas (UTF-8 ou UTF-16 attendu)";
-        case EncodingFault::efBadUtf16:
-            return "UTF-16 invalide apr\u00e8s " + std::to_string(in.FaultOffset()) + " octets";
-    }
-    return {};
-}
 
 // Says what kept the conversion from its end; true when nothing did.
 bool Judge(Outcome outcome, const std::string& name, const Options& options, const LineReader& in,
            Output& err) {
-    switch (outcome) {
-        case Outcome::ocConverted: return true;
-        case Outcome::ocUnreadable:
-            Complain(err, Shown(name) + " : lecture impossible : " + std::string(SystemError(in.Error())));
-            break;
-        case Outcome::ocBadEncoding:
-            Complain(err, Shown(name) + " : lecture impossible : " + EncodingFaultText(in));
-            break;
-        case Outcome::ocNoSuchColumn:
-            Complain(err, Shown(name) + " : pas de colonne " + Quoted(options.settings.column) +
-                              " dans l'en-t\u00eate ; rien n'y est converti");
-            break;
-        case Outcome::ocColumnPastEnd:
-            Complain(err, Shown(name) + " : pas de colonne " + options.settings.column +
-                              ", aucune ligne n'en a autant ; rien n'y est converti");
-            break;
-    }
+    if (outcome == Outcome::ocConverted) return true;
+    Complain(err, Shown(name) + " : " + OutcomeText(outcome, in, options.settings.column, SystemError));
     return false;
 }
 

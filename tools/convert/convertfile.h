@@ -2,8 +2,8 @@
 #include <string>
 
 #include "options.h"
-#include "output.h"
 #include "report.h"
+#include "stored/output.h"
 
 namespace convert {
 

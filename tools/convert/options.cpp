@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "quoted.h"
+#include "stored/quoted.h"
 
 namespace convert {
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "mode.h"
+#include "stored/modesettings.h"
 
 namespace convert {
 

@@ -9,9 +9,10 @@
 #include "convertfile.h"
 #include "helptext.h"
 #include "options.h"
-#include "quoted.h"
 #include "reporttarget.h"
 #include "standarddescriptors.h"
+#include "stored/quoted.h"
+#include "stored/systemerror.h"
 
 namespace convert {
 namespace {

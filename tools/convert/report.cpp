@@ -3,23 +3,12 @@
 #include <charconv>
 #include <string>
 
-#include "quoted.h"
+#include "stored/quoted.h"
+#include "stored/reasontext.h"
 #include "ternavel/ternavel.h"
 
 namespace convert {
 namespace {
-
-std::string_view Why(Reason why) {
-    switch (why) {
-        case Reason::rsUnrecognised: return "num\u00e9ro non reconnu";
-        case Reason::rsNoNewForm: return "ni num\u00e9ro \u00e0 dix chiffres, ni num\u00e9ro international";
-        case Reason::rsTooLong: return "plus de 23 caract\u00e8res";
-        case Reason::rsNotANumber: return "autre chose que des chiffres et des s\u00e9parateurs";
-        case Reason::rsForeign: return "num\u00e9ro \u00e9tranger, laiss\u00e9 tel quel";
-        case Reason::rsLinkMismatch: return "lien tel: et texte du lien non concordants";
-    }
-    return {};
-}
 
 std::string Counted(std::uint64_t count, std::string_view one, std::string_view many) {
     return std::to_string(count) + " " + std::string(count > 1 ? many : one);
@@ -78,7 +67,7 @@ void Report::Unconverted(std::uint64_t line, std::string_view text, Reason why) 
     StartLine(line);
     out_->Write(Quoted(text));
     out_->Write(" non converti : ");
-    out_->Write(Why(why));
+    out_->Write(ReasonText(why));
     out_->Put('\n');
 }
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "observer.h"
-#include "output.h"
+#include "stored/observer.h"
+#include "stored/output.h"
 
 namespace convert {
 

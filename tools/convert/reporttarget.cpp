@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "quoted.h"
+#include "stored/quoted.h"
 
 namespace convert {
 namespace {

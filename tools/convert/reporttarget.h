@@ -3,7 +3,7 @@
 #include <string>
 
 #include "options.h"
-#include "output.h"
+#include "stored/output.h"
 
 namespace convert {
 

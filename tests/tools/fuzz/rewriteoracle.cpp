@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "convert/linereader.h"
-#include "convert/observer.h"
-#include "convert/output.h"
-#include "convert/textencoding.h"
-#include "convert/utf16.h"
+#include "stored/linereader.h"
+#include "stored/observer.h"
+#include "stored/output.h"
+#include "stored/textencoding.h"
+#include "stored/utf16.h"
 #include "renumber/cp1252.h"
 #include "renumber/shortstring.h"
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "convert/mode.h"
+#include "stored/convertstream.h"
 
 // Converts data in the mode, the first bytes choosing the form, the origin,
 // the buffer's size and, for CSV, the column and delimiter; aborts when the

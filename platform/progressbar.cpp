@@ -1,0 +1,3 @@
+#include "progressbar.h"
+
+TProgressBar::TProgressBar(QWidget* parent) : QProgressBar(parent) { setTextVisible(false); }
