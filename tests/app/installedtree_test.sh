@@ -21,7 +21,7 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 expected+=(bin/ternavel-convert share/man/man1/ternavel-convert.1
            share/man/fr/man1/ternavel.1 share/man/fr/man1/ternavel-convert.1)
-expected+=(libexec/ternavel-search share/man/man1/ternavel-search.1 share/man/fr/man1/ternavel-search.1
+expected+=(libexec/ternavel-search share/man/man8/ternavel-search.8 share/man/fr/man8/ternavel-search.8
            share/dbus-1/services/$id.SearchProvider.service
            share/gnome-shell/search-providers/$id.search-provider.ini share/krunner/dbusplugins/$id.desktop)
 # The library's version is the program's first three numbers.
@@ -75,7 +75,7 @@ objcopy -O binary --only-section=.ternavel_version "$prefix/bin/ternavel" "$work
 grep -qxF "FileVersion=$version" "$work/versiondata" || fail "no FileVersion=$version in the binary"
 grep -qxF "FileVersionString=$shown" "$work/versiondata" || fail "no FileVersionString=$shown in the binary"
 
-for page in "$prefix"/share/man/man1/*.1 "$prefix"/share/man/fr/man1/*.1; do
+for page in "$prefix"/share/man/man[18]/*.[18] "$prefix"/share/man/fr/man[18]/*.[18]; do
     grep '^\.TH ' "$page" | grep -qF -e "$version" -e "$shown" ||
         fail "$(basename "$page") does not name version $version"
 done
