@@ -29,9 +29,8 @@ struct TBalloonCanvas::TKept {
     TBitmap image;
     TRegion balloon;
     TRegion frame;
+    // Where the shadow shows beside the balloon, which is painted over the rest.
     TRegion shadow;
-    // The balloon and its shadow together, which the shaded shadow darkens.
-    TRegion shaded;
     // Open on image while it lives.
     TTextPainter text;
 };
@@ -43,8 +42,9 @@ TBalloonCanvas::TKept::TKept(const TCanvasKey& key, const TBalloonLayout& layout
       frame(FrameRegion(balloon, DeviceLineWidth(key.format.scale), DeviceLineWidth(key.format.scale))),
       text(image) {
     if (key.depth <= 0) return;
-    shadow = CreateShadowRegion(balloon, layout.BodyRect, layout.Points, key.depth, key.shape, key.format.scale);
-    shaded = CombineRgn(balloon, shadow, RGN_OR);
+    shadow = CombineRgn(
+        CreateShadowRegion(balloon, layout.BodyRect, layout.Points, key.depth, key.shape, key.format.scale), balloon,
+        RGN_DIFF);
 }
 
 TBalloonCanvas::TBalloonCanvas() = default;
@@ -67,7 +67,7 @@ void TBalloonCanvas::Paint(TBitmap& surface, const TBalloonLook& look, const QSt
     if (key.depth > 0) {
         if (look.ShadowStyle == ssShaded) {
             Q_ASSERT(ShadePattern());
-            PatRgn(image, kept_->shaded, *ShadePattern(), DPa);
+            PatRgn(image, kept_->shadow, *ShadePattern(), DPa);
         } else {
             PaintRgn(image, kept_->shadow, clBlack);
         }
