@@ -71,8 +71,8 @@ private:
     void UseTranslucentSurface(bool translucent);
     TBitmapFormat SurfaceFormat() const;
 
-    // What the window's surface holds: the pixels beneath, then its picture.
-    std::optional<TBitmap> surface_;
+    // The pixels beneath the window, or transparent ones that stand for them.
+    std::optional<TBitmap> background_;
     // The caption's lines, measured for the size and drawn by the paint.
     TTextLayout captionLayout_;
     // What the paint keeps while the window is shown at one size; a paint at
