@@ -45,8 +45,13 @@ void TBalloonWindow::CalcBalloonSize() {
 }
 
 Point TBalloonWindow::PointedAt() const {
+    if (showingAt_) return *showingAt_;
     const std::optional<QPoint> anchor = Anchor();
     return anchor ? PointFromQPoint(*anchor) : Desktop().CursorPos();
+}
+
+TBalloonWindow::TShowingPoint::TShowingPoint(TBalloonWindow& window) : window_(window) {
+    window_.showingAt_ = window_.PointedAt();
 }
 
 void TBalloonWindow::CaptionChanged() {
