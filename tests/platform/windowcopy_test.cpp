@@ -20,8 +20,8 @@ QImage Picture(QImage::Format format, qreal size, qreal scale) {
     picture.setDevicePixelRatio(scale);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            const QColor colour(x * 11 % 256, y * 13 % 256, (x + y) * 7 % 256, x % 3 == 0 ? 0 : (x % 3 == 1 ? 128 : 255));
-            picture.setPixelColor(x, y, colour);
+            const int alpha = x % 3 == 0 ? 0 : (x % 3 == 1 ? 128 : 255);
+            picture.setPixelColor(x, y, QColor(x * 11 % 256, y * 13 % 256, (x + y) * 7 % 256, alpha));
         }
     return picture;
 }
