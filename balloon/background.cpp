@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/hintwindow.h"
+#include "platform/x11screenpixels.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ TBackgroundSource substitute;
 bool GrabScreen(const QRect& r, TBitmap& into) {
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("xcb") && platform != QLatin1String("offscreen")) return false;
+    if (ReadX11ScreenPixels(r, into)) return true;
     QScreen* screen = QGuiApplication::screenAt(r.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return false;

@@ -25,6 +25,7 @@ void TBalloonHintWindow::ActivateHint(const QRect& rect, const QString& text) {
         if (Application) Application->CancelHint();
         return;
     }
+    const TShowingPoint showing(*this);
     SetCaption(text);
     ChooseLook(*settings);
     CalcBalloonSize();

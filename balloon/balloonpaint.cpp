@@ -29,9 +29,8 @@ struct TBalloonCanvas::TKept {
     TBitmap image;
     TRegion balloon;
     TRegion frame;
+    // Where the shadow shows beside the balloon, which is painted over the rest.
     TRegion shadow;
-    // The balloon and its shadow together, which the shaded shadow darkens.
-    TRegion shaded;
     // Open on image while it lives.
     TTextPainter text;
 };
@@ -43,8 +42,9 @@ TBalloonCanvas::TKept::TKept(const TCanvasKey& key, const TBalloonLayout& layout
       frame(FrameRegion(balloon, DeviceLineWidth(key.format.scale), DeviceLineWidth(key.format.scale))),
       text(image) {
     if (key.depth <= 0) return;
-    shadow = CreateShadowRegion(balloon, layout.BodyRect, layout.Points, key.depth, key.shape, key.format.scale);
-    shaded = CombineRgn(balloon, shadow, RGN_OR);
+    shadow = CombineRgn(
+        CreateShadowRegion(balloon, layout.BodyRect, layout.Points, key.depth, key.shape, key.format.scale), balloon,
+        RGN_DIFF);
 }
 
 TBalloonCanvas::TBalloonCanvas() = default;
@@ -52,22 +52,22 @@ TBalloonCanvas::~TBalloonCanvas() = default;
 
 void TBalloonCanvas::Release() { kept_.reset(); }
 
-void TBalloonCanvas::Paint(TBitmap& surface, const TBalloonLook& look, const QString& caption,
-                           TTextLayout& captionLayout) {
-    const TCanvasKey key{surface.LogicalWidth(), surface.LogicalHeight(), surface.Format(),
-                         look.ShadowDepth,       look.Shape,              look.Corner};
+const TBitmap& TBalloonCanvas::Paint(const TBitmap& background, const TBalloonLook& look, const QString& caption,
+                                     TTextLayout& captionLayout) {
+    const TCanvasKey key{background.LogicalWidth(), background.LogicalHeight(), background.Format(),
+                         look.ShadowDepth,          look.Shape,                 look.Corner};
     const TBalloonLayout layout = CalcBalloonLayout(key.width, key.height, key.depth, key.corner);
     if (!kept_ || kept_->key != key) {
         kept_.reset();
         kept_ = std::make_unique<TKept>(key, layout);
     }
     TBitmap& image = kept_->image;
-    const Rect full = MakeRect(0, 0, surface.Width(), surface.Height());
-    CopyRect(image, full, surface, full);
+    const Rect full = MakeRect(0, 0, background.Width(), background.Height());
+    CopyRect(image, full, background, full);
     if (key.depth > 0) {
         if (look.ShadowStyle == ssShaded) {
             Q_ASSERT(ShadePattern());
-            PatRgn(image, kept_->shaded, *ShadePattern(), DPa);
+            PatRgn(image, kept_->shadow, *ShadePattern(), DPa);
         } else {
             PaintRgn(image, kept_->shadow, clBlack);
         }
@@ -76,13 +76,14 @@ void TBalloonCanvas::Paint(TBitmap& surface, const TBalloonLook& look, const QSt
     // A frame in the fill's colour adds no pixel.
     if (look.FrameColor != look.FillColor) PaintRgn(image, kept_->frame, look.FrameColor);
     kept_->text.DrawText(captionLayout, look.Font, look.TextColor, caption, layout.TextRect, DT_WORDBREAK);
-    BitBlt(surface, 0, 0, full.right, full.bottom, image, 0, 0, SRCCOPY);
+    return image;
 }
 
 void PaintBalloon(TBitmap& surface, const TBalloonLook& look, const QString& caption) {
     TBalloonCanvas canvas;
     TTextLayout captionLayout;
-    canvas.Paint(surface, look, caption, captionLayout);
+    const TBitmap& picture = canvas.Paint(surface, look, caption, captionLayout);
+    BitBlt(surface, 0, 0, surface.Width(), surface.Height(), picture, 0, 0, SRCCOPY);
 }
 
 TBitmap CreateWindowBitmap(int width, int height, TBitmapFormat format) { return TBitmap(width, height, format); }

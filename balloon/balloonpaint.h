@@ -44,8 +44,11 @@ public:
     TBalloonCanvas(const TBalloonCanvas&) = delete;
     TBalloonCanvas& operator=(const TBalloonCanvas&) = delete;
 
-    // Paints as PaintBalloon does, the caption with the lines of captionLayout.
-    void Paint(TBitmap& surface, const TBalloonLook& look, const QString& caption, TTextLayout& captionLayout);
+    // The picture PaintBalloon paints over background, which is left as it
+    // is, the caption with the lines of captionLayout; it lives in the work
+    // bitmap until the next Paint or Release.
+    const TBitmap& Paint(const TBitmap& background, const TBalloonLook& look, const QString& caption,
+                         TTextLayout& captionLayout);
     void Release();
 
 private:

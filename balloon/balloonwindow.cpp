@@ -1,7 +1,6 @@
 #include "balloonwindow.h"
 
 #include <QHideEvent>
-#include <QPainter>
 #include <QWindow>
 #include <new>
 
@@ -11,6 +10,7 @@
 #include "desktop.h"
 #include "hinthook.h"
 #include "platform/inputpassthrough.h"
+#include "platform/windowcopy.h"
 #include "syshint.h"
 
 using namespace BalloonTypes;
@@ -45,8 +45,13 @@ void TBalloonWindow::CalcBalloonSize() {
 }
 
 Point TBalloonWindow::PointedAt() const {
+    if (showingAt_) return *showingAt_;
     const std::optional<QPoint> anchor = Anchor();
     return anchor ? PointFromQPoint(*anchor) : Desktop().CursorPos();
+}
+
+TBalloonWindow::TShowingPoint::TShowingPoint(TBalloonWindow& window) : window_(window) {
+    window_.showingAt_ = window_.PointedAt();
 }
 
 void TBalloonWindow::CaptionChanged() {
@@ -68,10 +73,10 @@ void TBalloonWindow::UseTranslucentSurface(bool translucent) {
 
 void TBalloonWindow::PrepareShowing(int left, int top, QWidget* owner) {
     if (isVisible()) hide();
-    surface_.reset();
+    background_.reset();
     UseTranslucentSurface(DesktopCompositesProc && DesktopCompositesProc());
     const TBitmapFormat format = SurfaceFormat();
-    if (!format.alpha) surface_.emplace(CaptureBackground(QRect(left, top, width(), height()), format.scale));
+    if (!format.alpha) background_.emplace(CaptureBackground(QRect(left, top, width(), height()), format.scale));
     LetInputPassThrough(*this);
     winId();
     windowHandle()->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
@@ -84,31 +89,28 @@ void TBalloonWindow::paintEvent(QPaintEvent* event) {
     try {
         Paint(*settings);
     } catch (const std::bad_alloc&) {
-        surface_.reset();
+        background_.reset();
         canvas_.Release();
     }
 }
 
 void TBalloonWindow::Paint(const TBalloonSettings& settings) {
     const TBitmapFormat format = SurfaceFormat();
-    if (!surface_ || surface_->Format() != format || surface_->LogicalWidth() != width() ||
-        surface_->LogicalHeight() != height()) {
-        surface_.reset();
-        surface_.emplace(format.alpha ? TBitmap(width(), height(), format)
-                                      : CaptureBackground(QRect(mapToGlobal(QPoint(0, 0)), size()), format.scale));
+    if (!background_ || background_->Format() != format || background_->LogicalWidth() != width() ||
+        background_->LogicalHeight() != height()) {
+        background_.reset();
+        background_.emplace(format.alpha ? TBitmap(width(), height(), format)
+                                         : CaptureBackground(QRect(mapToGlobal(QPoint(0, 0)), size()), format.scale));
     }
     const TBalloonLook look{settings.ShadowDepth, settings.ShadowStyle, settings.Shape, FCorner,
                             FFillColor,           FFrameColor,          CanvasFont().ToQFont(),
                             CanvasFont().Color()};
-    canvas_.Paint(*surface_, look, Caption(), captionLayout_);
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, surface_->Image());
+    CopyToWindow(*this, canvas_.Paint(*background_, look, Caption(), captionLayout_).Image());
 }
 
 void TBalloonWindow::hideEvent(QHideEvent* event) {
     THintWindow::hideEvent(event);
     if (HintWindowHandle == this) RemoveHintHook();
-    surface_.reset();
+    background_.reset();
     canvas_.Release();
 }

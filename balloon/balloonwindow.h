@@ -41,7 +41,8 @@ public:
     // Sizes the window to its caption in its canvas font, with the point it
     // belongs to and the screen under it as the desktop gives them.
     void CalcBalloonSize();
-    // Where the pointer points: the hint's anchor, or the desktop's cursor.
+    // Where the pointer points: the hint's anchor, or the desktop's cursor,
+    // read once for all the steps of a showing under way.
     Point PointedAt() const;
 
 protected:
@@ -59,6 +60,18 @@ protected:
     // owner the window's transient parent, which Wayland places it against.
     void PrepareShowing(int left, int top, QWidget* owner);
 
+    // Holds PointedAt for the showing under way while it lives.
+    class TShowingPoint {
+    public:
+        explicit TShowingPoint(TBalloonWindow& window);
+        ~TShowingPoint() { window_.showingAt_.reset(); }
+        TShowingPoint(const TShowingPoint&) = delete;
+        TShowingPoint& operator=(const TShowingPoint&) = delete;
+
+    private:
+        TBalloonWindow& window_;
+    };
+
     TBalloonSettingsLink FSettings;
     BalloonTypes::TBalloonPosition FCorner = BalloonTypes::bpAboveLeft;
     TColor FFillColor = 0;
@@ -71,8 +84,11 @@ private:
     void UseTranslucentSurface(bool translucent);
     TBitmapFormat SurfaceFormat() const;
 
-    // What the window's surface holds: the pixels beneath, then its picture.
-    std::optional<TBitmap> surface_;
+    // The point of the showing under way: each read of the cursor costs the
+    // X server a round trip, and the cursor may move between two reads.
+    std::optional<Point> showingAt_;
+    // The pixels beneath the window, or transparent ones that stand for them.
+    std::optional<TBitmap> background_;
     // The caption's lines, measured for the size and drawn by the paint.
     TTextLayout captionLayout_;
     // What the paint keeps while the window is shown at one size; a paint at

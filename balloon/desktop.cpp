@@ -24,9 +24,17 @@ public:
         return heads.empty() ? Rect{} : heads.front();
     }
 
+    // Only where windows of the program overlap at p is the window system
+    // asked which lies on top: on X11 the question is a round trip.
     QWidget* WindowAt(Point p) const override {
-        QWidget* window = QApplication::topLevelAt(QPoint(p.x, p.y));
-        return window && window->objectName() != QLatin1String(kHintWindowName) ? window : nullptr;
+        const QPoint at(p.x, p.y);
+        QWidget* holder = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || IsHintWindow(window) || !window->geometry().contains(at)) continue;
+            if (holder) return TopLevelAt(at);
+            holder = window;
+        }
+        return holder;
     }
 
     bool PlacesPopups() const override {
@@ -53,6 +61,15 @@ public:
     }
 
 private:
+    static bool IsHintWindow(const QWidget* window) {
+        return window->objectName() == QLatin1String(kHintWindowName);
+    }
+
+    static QWidget* TopLevelAt(QPoint p) {
+        QWidget* window = QApplication::topLevelAt(p);
+        return window && !IsHintWindow(window) ? window : nullptr;
+    }
+
     static Qt::MouseButton QtButton(TMouseButton button) {
         switch (button) {
             case TMouseButton::Left: return Qt::LeftButton;

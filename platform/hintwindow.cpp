@@ -38,9 +38,13 @@ void THintWindow::SetColor(TColor color) {
 }
 
 QRect THintWindow::CalcHintRect(const QString& text) const {
-    const QFontMetrics metrics(canvasFont_.ToQFont());
+    const QFont font = canvasFont_.ToQFont();
+    if (measured_ && measured_->text == text && measured_->font == font) return measured_->rect;
+    const QFontMetrics metrics(font);
     const QRect bounds = metrics.boundingRect(QRect(0, 0, kUnlimitedWidth, 0), Qt::AlignLeft, HintDisplayText(text));
-    return QRect(0, 0, bounds.width() + kTextWidthMargin, bounds.height() + kTextHeightMargin);
+    const QSize size(bounds.width() + kTextWidthMargin, bounds.height() + kTextHeightMargin);
+    measured_ = TMeasured{font, text, QRect(QPoint(), size)};
+    return measured_->rect;
 }
 
 void THintWindow::CaptionChanged() { resize(CalcHintRect(caption_).size()); }

@@ -27,7 +27,7 @@ public:
     // The canvas font; it starts as the hint font.
     TFont& CanvasFont() { return canvasFont_; }
 
-    // The window's rectangle for text, at the origin.
+    // The window's rectangle for text in the canvas font, at the origin.
     QRect CalcHintRect(const QString& text) const;
 
     // Shows the hint for text in rect (screen coordinates).
@@ -44,10 +44,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The last text measured: the hint machinery measures a hint for the
+    // window, and the window measures it again as it becomes the caption.
+    struct TMeasured {
+        QFont font;
+        QString text;
+        QRect rect;
+    };
+
     QString caption_;
     TColor color_ = 0;
     TFont canvasFont_;
     std::optional<QPoint> anchor_;
+    mutable std::optional<TMeasured> measured_;
 };
 
 // The caption as Qt lays it out: each carriage return becomes a line break.

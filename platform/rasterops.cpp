@@ -46,6 +46,19 @@ void CombineRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, 
 
 bool AnyAlpha(const TBitmap& a, const TBitmap& b) { return a.Format().alpha || b.Format().alpha; }
 
+// Pixels [x0, x1) of row ANDed with tile, a pattern row pw pixels wide laid
+// from the row's start. The tile's column is counted: a division at every
+// pixel cost more than the rest of the balloon's paint.
+void PatRow(std::uint32_t* row, int x0, int x1, const std::uint32_t* tile, int pw, bool alpha) {
+    int px = x0 % pw;
+    if (alpha) {
+        for (int x = x0; x < x1; ++x, px = px + 1 == pw ? 0 : px + 1)
+            row[x] = Combined(row[x], tile[px], std::bit_and<>(), kWhite);
+        return;
+    }
+    for (int x = x0; x < x1; ++x, px = px + 1 == pw ? 0 : px + 1) row[x] &= tile[px];
+}
+
 }  // namespace
 
 void FillRect(TBitmap& dst, Rect r, TColor color) {
@@ -118,10 +131,9 @@ void PatRgn(TBitmap& dst, const TRegion& rgn, const TBitmap& pattern, TPatRop ro
     const bool alpha = AnyAlpha(dst, pattern);
     for (const TRun& run : rgn.Runs()) {
         if (run.y < 0 || run.y >= dst.Height()) continue;
-        const std::uint32_t* tile = p[run.y % ph];
-        std::uint32_t* row = d[run.y];
-        for (int x = std::max<int>(run.x0, 0), end = std::min<int>(run.x1, dst.Width()); x < end; ++x)
-            row[x] = alpha ? Combined(row[x], tile[x % pw], std::bit_and<>(), kWhite) : row[x] & tile[x % pw];
+        const int x0 = std::max<int>(run.x0, 0);
+        const int x1 = std::min<int>(run.x1, dst.Width());
+        if (x0 < x1) PatRow(d[run.y], x0, x1, p[run.y % ph], pw, alpha);
     }
 }
 

@@ -161,6 +161,24 @@ private slots:
         Application->CancelHint();
     }
 
+    // The cursor is read once for a showing: its size, for the room beside
+    // that point, and its place agree however the hand goes on moving.
+    void aShowingSizesAndPlacesTheBalloonForOnePointOfTheCursor() {
+        const QString caption = QStringLiteral("Entrez l'ancien numéro, le nouveau sera affiché directement dessous.");
+        hint_->SetMaxWidth(640);
+        desktop_.cursor = MakePoint(320, 100);
+        Window()->ActivateHint(QRect(), caption);
+        const QRect still = Window()->geometry();
+        const TBalloonPosition corner = Window()->Corner();
+        Application->CancelHint();
+        desktop_.cursor = MakePoint(320, 100);
+        desktop_.cursorStep = MakePoint(-150, 0);
+        Window()->ActivateHint(QRect(), caption);
+        QCOMPARE(Window()->geometry(), still);
+        QCOMPARE(Window()->Corner(), corner);
+        Application->CancelHint();
+    }
+
     void aHeldButtonStopsTheHintOnlyWithNoShowMouseDown_data() {
         QTest::addColumn<TBalloonOperation>("operation");
         QTest::addColumn<bool>("shownBefore");

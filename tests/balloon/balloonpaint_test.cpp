@@ -249,7 +249,8 @@ TEST_F(BalloonPaint, LeavesNoBitmapWhenABitmapCannotBeHad) {
 }
 
 // A window's canvas through changes of size, look and surface paints each
-// time what a paint of its own paints, and makes bitmaps only for a change.
+// time what a paint of its own paints, leaves the pixels beneath as they
+// were, and makes bitmaps only for a change.
 TEST_F(BalloonPaint, AKeptCanvasPaintsAsAFreshPaint) {
     struct Step {
         int width;
@@ -282,12 +283,14 @@ TEST_F(BalloonPaint, AKeptCanvasPaintsAsAFreshPaint) {
         FillRect(surface, MakeRect(0, 0, surface.Width(), surface.Height()), clGreen);
         FillRect(fresh, MakeRect(0, 0, fresh.Width(), fresh.Height()), clGreen);
         PaintBalloon(fresh, step.look, "Un essai");
+        const QImage beneath = surface.Image().copy();
         bitmaps_made = 0;
         SetBitmapProbe([] { ++bitmaps_made; });
-        canvas.Paint(surface, step.look, "Un essai", layout);
+        const TBitmap& picture = canvas.Paint(surface, step.look, "Un essai", layout);
         SetBitmapProbe(nullptr);
         EXPECT_EQ(bitmaps_made > 0, step.makes) << step.width << " " << step.look.ShadowDepth;
-        ASSERT_EQ(surface.Image(), fresh.Image()) << step.width << " " << step.look.ShadowDepth;
+        ASSERT_EQ(picture.Image(), fresh.Image()) << step.width << " " << step.look.ShadowDepth;
+        EXPECT_EQ(surface.Image(), beneath) << step.width << " " << step.look.ShadowDepth;
     }
     canvas.Release();
     EXPECT_EQ(TBitmap::LiveCount(), bitmaps);

@@ -1,5 +1,6 @@
 #include "balloon/desktop.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -36,6 +37,26 @@ private slots:
         QCOMPARE(Desktop().WindowAt({150, 150}), &form);
         QCOMPARE(Desktop().WindowAt({450, 150}), nullptr);
         QCOMPARE(Desktop().WindowAt({20, 20}), nullptr);
+        QWidget hidden;
+        hidden.setGeometry(10, 10, 50, 50);
+        QCOMPARE(Desktop().WindowAt({20, 20}), nullptr);
+    }
+
+    // Where two windows of the program overlap, the one on top.
+    void overlappingWindowsGiveTheOneOnTop() {
+        QWidget form;
+        form.setGeometry(100, 100, 200, 150);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QWidget upper;
+        upper.setGeometry(250, 150, 100, 100);
+        upper.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&upper));
+        QWidget* onTop = QApplication::topLevelAt(QPoint(260, 160));
+        QVERIFY(onTop == &form || onTop == &upper);
+        QCOMPARE(Desktop().WindowAt({260, 160}), onTop);
+        QCOMPARE(Desktop().WindowAt({320, 160}), &upper);
+        QCOMPARE(Desktop().WindowAt({150, 120}), &form);
     }
 
     // The program places its own windows here: a popup keeps within the screen.

@@ -1,5 +1,5 @@
 // Runs under a virtual X server: the probe follows a compositing manager's
-// selection as one starts and stops.
+// selection as one starts and stops, once the server's notice has come.
 #include <xcb/xcb.h>
 
 #include <QTest>
@@ -45,9 +45,9 @@ private slots:
         {
             TSelectionHolder manager;
             manager.Own();
-            QVERIFY(WindowSystemComposites());
+            QTRY_VERIFY(WindowSystemComposites());
         }
-        QVERIFY(!WindowSystemComposites());
+        QTRY_VERIFY(!WindowSystemComposites());
     }
 };
 

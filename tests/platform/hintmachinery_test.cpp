@@ -102,6 +102,20 @@ private slots:
         QCOMPARE(window.size(), text.size() + QSize(6, 4));
     }
 
+    // Measured again for another text or font, never from an earlier measure.
+    void theRectangleFollowsTheTextAndTheFont() {
+        THintWindow window(nullptr);
+        const QString text = QStringLiteral("Sortir du programme.");
+        const QRect small = window.CalcHintRect(text);
+        QCOMPARE(window.CalcHintRect(text), small);
+        QVERIFY(window.CalcHintRect(text + QStringLiteral(" Aurevoir !")).width() > small.width());
+        window.CanvasFont().SetHeight(-3 * QFontMetrics(window.CanvasFont().ToQFont()).height());
+        const QRect large = window.CalcHintRect(text);
+        QVERIFY(large.width() > small.width() && large.height() > small.height());
+        window.CanvasFont().SetStyle(fsBold);
+        QVERIFY(window.CalcHintRect(text).width() > large.width());
+    }
+
     void restingTheMouseShowsTheControlsHint_data() {
         QTest::addColumn<bool>("showHint");
         QTest::newRow("hint on") << true;

@@ -143,12 +143,14 @@ TEST(RasterOps, PatBltOverTransparentPixelsBlackensOnlyThePatternsBlackCells) {
 }
 
 // Over a region's runs as PatBlt over the whole bitmap, wherever the region
-// lies, parts of it outside the bitmap too; elsewhere nothing changes.
+// lies, parts of it outside the bitmap too, its runs starting at each column
+// of the pattern; elsewhere nothing changes.
 TEST(RasterOps, PatRgnAndsThePatternAsPatBltWithinTheRegion) {
     TBitmap pattern(3, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) pattern.Scanline(y)[x] = (x + y) % 2 ? kWhitePixel : 0xFF000000u | (y << 8) | x;
-    const TRegion rgn = CombineRgn(CreateRoundRectRgn(-4, -3, 14, 9, 8, 8), CreateRectRgn(6, 5, 30, 20), RGN_OR);
+    const TRegion corner = CombineRgn(CreateRoundRectRgn(-4, -3, 14, 9, 8, 8), CreateRectRgn(7, 5, 30, 20), RGN_OR);
+    const TRegion rgn = CombineRgn(corner, CreateRectRgn(2, 10, 4, 11), RGN_OR);
     for (const bool alpha : {false, true}) {
         TBitmap b(16, 11, {.alpha = alpha});
         TBitmap all(16, 11, {.alpha = alpha});

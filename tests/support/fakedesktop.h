@@ -1,8 +1,8 @@
 #pragma once
-// A desktop a test sets: where the cursor is, the screen under it, the
-// window there, what popups keep within where the window system places them
-// itself, the buttons held; it keeps what the last popup asked. Install it
-// with SetDesktop.
+// A desktop a test sets: where the cursor is and how far it moves each time
+// it is read, the screen under it, the window there, what popups keep within
+// where the window system places them itself, the buttons held; it keeps
+// what the last popup asked. Install it with SetDesktop.
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -11,7 +11,8 @@
 
 class TFakeDesktop final : public TDesktop {
 public:
-    Point cursor{100, 100};
+    mutable Point cursor{100, 100};
+    Point cursorStep{0, 0};
     Rect screen{0, 0, 640, 480};
     std::vector<TMouseButton> held;
     QWidget* window = nullptr;
@@ -21,7 +22,11 @@ public:
     mutable QWidget* askedOwner = nullptr;
     mutable Rect asked;
 
-    Point CursorPos() const override { return cursor; }
+    Point CursorPos() const override {
+        const Point read = cursor;
+        cursor = MakePoint(read.x + cursorStep.x, read.y + cursorStep.y);
+        return read;
+    }
     Rect ScreenRectAt(Point) const override { return screen; }
     QWidget* WindowAt(Point) const override { return window; }
     bool PlacesPopups() const override { return placesPopups; }
