@@ -98,7 +98,6 @@ INSTANTIATE_TEST_SUITE_P(Rewritten, Sentences, testing::Values(
     SentenceRow{"ParisFromProvinceBracketed", "16 (1) 45 67 89 01", "01 45 67 89 01"},
     SentenceRow{"PrefixSeparatorsLikeThePairs", "16-1-45-67-89-01", "01 45 67 89 01"},
     SentenceRow{"InternationalAccessToFrance", "19 33 45 67 89 01", "01 45 67 89 01"},
-    SentenceRow{"CountryCode", "De l'\u00e9tranger : +33 1 45 67 89 01.", "De l'\u00e9tranger : 01 45 67 89 01."},
     SentenceRow{"TwoInOneSentence", "45 67 89 01 ou 45 67 89 02", "01 45 67 89 01 ou 01 45 67 89 02"},
     SentenceRow{"NoBreakSpaceIsNoLetter", "T\u00e9l.\u00a0:\u00a045 67 89 01", "T\u00e9l.\u00a0:\u00a001 45 67 89 01"},
     SentenceRow{"BetweenGuillemets", "\u00ab 45 67 89 01 \u00bb", "\u00ab 01 45 67 89 01 \u00bb"},
@@ -136,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Untouched, Sentences, testing::Values(
     SentenceRow{"TelUri", "<a href=\"tel:+33-1-45-67-89-01\">", ""},
     SentenceRow{"OverseasInternational", "+590 590 12 34 56", ""},
     SentenceRow{"ForeignCountryCode", "+44 45 67 89 01", ""},
+    SentenceRow{"CountryCodeDialledAsToday", "De l'\u00e9tranger : +33 1 45 67 89 01.", ""},
     SentenceRow{"BareParisDigit", "page 1 45 67 89 01", ""},
     SentenceRow{"PrefixLongerThanANumberText", "(19) (33) (1) 45 67 89 01", ""},  // its last pair would be lost
     SentenceRow{"UnrecognisedStays", "Lille : 20 12 34 56", ""}), RowName{});

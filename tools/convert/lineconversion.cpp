@@ -10,10 +10,10 @@ namespace {
 void WriteStoredLine(std::string_view bytes, std::uint64_t number, const Conversion& conversion, Output& out,
                      Observer& observer) {
     const Decision decision = DecideStoredNumber(bytes, conversion);
-    const bool written = decision.verdict == Decision::vdRewrite || decision.verdict == Decision::vdKeep;
-    out.Write(written ? decision.text.View() : bytes);
+    const bool rewritten = decision.verdict == Decision::vdRewrite;
+    out.Write(rewritten ? decision.text.View() : bytes);
     out.Put('\n');
-    if (decision.verdict == Decision::vdRewrite) observer.Converted(1);
+    if (rewritten) observer.Converted(1);
     if (decision.verdict != Decision::vdLeave) return;
     TypedLine line;
     line.Take(bytes, conversion.origin);

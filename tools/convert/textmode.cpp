@@ -17,19 +17,6 @@ constexpr std::string_view kUriScheme = "tel:";
 constexpr std::size_t kLinkNumbers = 4;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsVisualSeparator(char c) { return c == ' ' || c == '.' || c == '-' || c == '(' || c == ')'; }
-
-// The same characters but for the separators that group them.
-bool SameDigits(std::string_view a, std::string_view b) {
-    std::size_t i = 0;
-    std::size_t j = 0;
-    for (;; ++i, ++j) {
-        while (i < a.size() && IsVisualSeparator(a[i])) ++i;
-        while (j < b.size() && IsVisualSeparator(b[j])) ++j;
-        if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
-        if (a[i] != b[j]) return false;
-    }
-}
 
 // The link's numbers, found in its text.
 struct LinkNumbers {
@@ -106,7 +93,7 @@ private:
             return text_.size();
         }
         if (Agree(href, Numbers(finder, link))) {
-            if (href.old) Write(link.uri, uri, href.tel.text.View());
+            if (href.Old()) Write(link.uri, uri, href.tel.text.View());
             else if (href.tel.verdict == Decision::vdLeave) LeaveAs(uri, href.tel);
             Prose(finder, link.numberEnd, link.textEnd);
         } else {
@@ -116,26 +103,22 @@ private:
         return link.textEnd;
     }
 
-    // The href's number as a tel: URI and in E.164; it is of the old plan
-    // when it is written neither way today's plan writes it.
+    // The href's number as a tel: URI and in E.164; only one of the old
+    // plan is written anew, for one of today's dials as it stands.
     struct Href {
         Decision tel;
         Decision e164;
-        bool old;
+        bool Old() const { return tel.verdict == Decision::vdRewrite; }
     };
 
     Href ReadHref(std::string_view number) const {
         const std::uint8_t origin = conversion_.origin;
-        Href href{DecideStoredNumber(number, {TERNAVEL_FORM_TEL, origin}),
-                  DecideStoredNumber(number, {TERNAVEL_FORM_E164, origin}), false};
-        const Decision national = DecideStoredNumber(number, {TERNAVEL_FORM_NATIONAL, origin});
-        href.old = href.tel.verdict == Decision::vdRewrite && !SameDigits(number, href.e164.text.View()) &&
-                   !SameDigits(number, national.text.View());
-        return href;
+        return {DecideStoredNumber(number, {TERNAVEL_FORM_TEL, origin}),
+                DecideStoredNumber(number, {TERNAVEL_FORM_E164, origin})};
     }
 
     void LeaveHref(std::string_view uri, const Href& href) {
-        if (href.old) observer_.Unconverted(LineOf(Place(uri)), uri, Reason::rsLinkMismatch);
+        if (href.Old()) observer_.Unconverted(LineOf(Place(uri)), uri, Reason::rsLinkMismatch);
         else LeaveAs(uri, href.tel);
     }
 

@@ -177,8 +177,7 @@ private:
         const NewValue value = NewTelValue(property, conversion_, uriCard_);
         const Decision::Verdict verdict = value.decision.verdict;
         if (verdict == Decision::vdLeave) observer_.Unconverted(line_, property.value, value.decision.why);
-        const bool written = verdict == Decision::vdRewrite || verdict == Decision::vdKeep;
-        if (!written || value.text == property.value) return out_.Write(held_);
+        if (verdict != Decision::vdRewrite || value.text == property.value) return out_.Write(held_);
         Replace(body, property, value.text, lineEnd);
     }
 
