@@ -240,18 +240,23 @@ TEST(Report, TellsEachNumberWithItsLineWhateverTheBufferHolds) {
               (std::vector<Event>{{2, "45 67 89 01", "01 45 67 89 01", Reason::rsUnrecognised, 70}}));
 }
 
-// Cut between pieces, a link cannot be checked whole: then neither its href
-// nor its text changes, and the prose after it is converted again.
+// A link that runs past its line cannot be checked within it, nor within a
+// piece of a long line: neither its href nor its text changes, whatever the
+// buffer holds, the report says why, and the prose after it is converted again.
 TEST(TelLinks, AnHrefAndItsTextChangeTogetherWhereverTheBufferCuts) {
     const std::string text = "Standard :\n<a href=\"tel:45-67-89-01\">\n45-67-89-01\n</a> ou 45 67 89 02\n";
-    const std::string both = "Standard :\n<a href=\"tel:+33-1-45-67-89-01\">\n01 45 67 89 01\n</a> ou 01 45 67 89 02\n";
+    const std::string left = "Standard :\n<a href=\"tel:45-67-89-01\">\n45-67-89-01\n</a> ou 01 45 67 89 02\n";
     const std::string_view lastLine = "</a> ou 45 67 89 02\n";
-    EXPECT_EQ(ConvertSentence(text), both);
+    Recorder recorder;
+    EXPECT_EQ(ConvertTold(text, LineReader::kCapacity, recorder), left);
+    EXPECT_EQ(recorder.events, (std::vector<Event>{
+        {2, "tel:45-67-89-01", "", Reason::rsLinkCut},
+        {3, "45-67-89-01", "", Reason::rsLinkCut},
+        {4, "45 67 89 02", "01 45 67 89 02", Reason::rsUnrecognised, text.find("45 67 89 02")}}));
     for (std::size_t capacity = 8; capacity < text.size(); ++capacity) {
         const std::string converted = ConvertSentence(text, capacity);
-        const bool href = converted.find("tel:+33-1-45-67-89-01") != std::string::npos;
-        const bool linkText = converted.find("\n01 45 67 89 01\n") != std::string::npos;
-        EXPECT_EQ(href, linkText) << capacity << ": " << converted;
+        EXPECT_EQ(converted.find("tel:+33"), std::string::npos) << capacity << ": " << converted;
+        EXPECT_EQ(converted.find("\n01 45 67 89 01\n"), std::string::npos) << capacity << ": " << converted;
         const bool afterConverted = converted.ends_with("</a> ou 01 45 67 89 02\n");
         EXPECT_TRUE(afterConverted || capacity <= lastLine.size()) << capacity << ": " << converted;
     }
