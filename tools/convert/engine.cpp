@@ -55,10 +55,8 @@ Decision DecideByShape(const StoredShape& shape) {
     return decision;
 }
 
-ternavel_result ShowTyped(std::string_view utf8, std::uint8_t origin) {
-    ternavel_result result;
-    ternavel_convert_typed(utf8.data(), utf8.size(), Origin(origin), TERNAVEL_FORM_DISPLAY, &result);
-    return result;
+void ShowTyped(std::string_view utf8, std::uint8_t origin, ternavel_result& shown) {
+    ternavel_convert_typed(utf8.data(), utf8.size(), Origin(origin), TERNAVEL_FORM_DISPLAY, &shown);
 }
 
 OldNumberFinder::OldNumberFinder(std::string_view text, bool openStart, bool openEnd) {

@@ -76,9 +76,9 @@ inline char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
 // How many characters the UTF-8 text holds, a malformed byte counting as one.
 inline std::size_t CharacterCount(std::string_view text) { return ternavel_character_count(text.data(), text.size()); }
 
-// The window's text for the UTF-8 text typed in its box: its first 23
-// characters are read, the rest ignored.
-ternavel_result ShowTyped(std::string_view utf8, std::uint8_t origin);
+// The window's text for the UTF-8 text typed in its box, written in shown:
+// its first 23 characters are read, the rest ignored.
+void ShowTyped(std::string_view utf8, std::uint8_t origin, ternavel_result& shown);
 
 // The old numbers of a piece of running text (see ternavel_find_next). An
 // open edge is the cut of a longer line: what touches it is not taken.
