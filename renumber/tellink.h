@@ -6,14 +6,14 @@
 namespace renumber {
 
 // A link of a web page that dials: <a href="tel:..."> its text </a>, as it
-// lies in a piece of text. Places run from the "tel:" of the href on; the
-// link's text is what lies between the tag's '>' and the "</a".
+// lies in the line of its href. Places run from the "tel:" of the href on;
+// the link's text is what lies between the tag's '>' and the "</a".
 struct TelLink {
     static constexpr std::size_t kBeyond = std::string_view::npos;
 
     std::size_t uri;        // the 't' of "tel:"
-    std::size_t numberEnd;  // the URI's parameters, or its end
-    std::size_t text;       // kBeyond when the link runs past the piece
+    std::size_t numberEnd;  // the URI's parameters, or its end; past the line when it ends first
+    std::size_t text;       // kBeyond when the tag or the text runs past the line
     std::size_t textEnd;    // the '<' of "</a", or kBeyond as text
 };
 

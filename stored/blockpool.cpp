@@ -1,16 +1,27 @@
 #include "blockpool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <system_error>
 
 namespace convert {
 namespace {
 
-constexpr unsigned kMostWorkers = 4;
+// Past this, the one thread that reads and writes the blocks is the bound.
+constexpr unsigned kMostWorkers = 8;
+
+// The processors this process may run on, which a cpuset or taskset may
+// make fewer than the machine's.
+unsigned Processors() {
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
 
 }  // namespace
 
-unsigned BlockWorkers() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers); }
+unsigned BlockWorkers() { return std::clamp(Processors(), 1u, kMostWorkers); }
 
 void BlockJob::Deliver(Output& out, Observer& observer) const {
     out.Write(output_);

@@ -52,7 +52,7 @@ private:
     bool done_ = false;
 };
 
-// As many workers as the machine has processors, up to four.
+// As many workers as the process has processors to run on, up to eight.
 unsigned BlockWorkers();
 
 // Blocks converted by worker threads and handed back in the order they were

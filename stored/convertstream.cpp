@@ -14,7 +14,7 @@ Outcome ConvertMode(const ModeSettings& settings, LineReader& in, Output& out, O
     switch (settings.mode) {
         // Typed lines are answered one by one, not gathered for the workers.
         case InputMode::imLines: return ConvertLines(settings, in, out, observer, in.Interactive() ? 1 : BlockWorkers());
-        case InputMode::imVcard: return ConvertVcard(settings, in, out, observer);
+        case InputMode::imVcard: return ConvertVcard(settings, in, out, observer, in.Interactive() ? 1 : BlockWorkers());
         case InputMode::imCsv: return ConvertCsv(settings, in, out, observer, in.Interactive() ? 1 : BlockWorkers());
         case InputMode::imText: return ConvertText(settings, in, out, observer, in.Interactive() ? 1 : BlockWorkers());
     }

@@ -16,12 +16,13 @@ Reason WhyLeft(ternavel_kind kind) {
     }
 }
 
-// Only a French number of today's plan is written anew; anything else keeps
-// its bytes, for no reading of it is certain.
+// Only an old French number renumbered is written anew: one already of
+// today's plan dials as it stands, and no reading of anything else is
+// certain, so both keep their bytes.
 void Judge(ternavel_kind kind, Decision& decision) {
     ternavel_result& result = *decision.text.Result();
     if (kind == TERNAVEL_CONVERTED || kind == TERNAVEL_CURRENT) {
-        decision.verdict = result.changed ? Decision::vdRewrite : Decision::vdKeep;
+        decision.verdict = kind == TERNAVEL_CONVERTED ? Decision::vdRewrite : Decision::vdCurrent;
         return;
     }
     result.length = 0;
@@ -54,10 +55,8 @@ Decision DecideByShape(const StoredShape& shape) {
     return decision;
 }
 
-ternavel_result ShowTyped(std::string_view utf8, std::uint8_t origin) {
-    ternavel_result result;
-    ternavel_convert_typed(utf8.data(), utf8.size(), Origin(origin), TERNAVEL_FORM_DISPLAY, &result);
-    return result;
+void ShowTyped(std::string_view utf8, std::uint8_t origin, ternavel_result& shown) {
+    ternavel_convert_typed(utf8.data(), utf8.size(), Origin(origin), TERNAVEL_FORM_DISPLAY, &shown);
 }
 
 OldNumberFinder::OldNumberFinder(std::string_view text, bool openStart, bool openEnd) {

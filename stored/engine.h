@@ -32,19 +32,19 @@ private:
 struct Decision {
     enum Verdict : std::uint8_t {
         vdNoNumber,  // holds no digit: nothing to say
-        vdKeep,      // already written in the form
-        vdRewrite,   // to be written as text
+        vdCurrent,   // already of today's plan: dialled as written, so it keeps its bytes
+        vdRewrite,   // of the old plan: to be written as text
         vdLeave,     // to stay as it stands, for the reason why
     };
     Verdict verdict = vdNoNumber;
-    NewText text;  // empty unless kept or rewritten
+    NewText text;  // in the form, for a number of today's plan, current or rewritten; empty otherwise
     Reason why = Reason::rsNoNewForm;
 };
 
 // The typed text, of which the first 23 characters count, in the
-// conversion's form. Only a French number of today's plan is written: any
-// other is left, as foreign when written so, as unrecognised when it came
-// from the old plan.
+// conversion's form. Only an old French number renumbered is written: one
+// already of today's plan is dialled as it stands, and any other is left, as
+// foreign when written so, as unrecognised when it came from the old plan.
 Decision DecideNumber(std::string_view typed, const Conversion& conversion);
 
 // The same for a number stored in a file, which must be made of digits and
@@ -76,9 +76,9 @@ inline char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
 // How many characters the UTF-8 text holds, a malformed byte counting as one.
 inline std::size_t CharacterCount(std::string_view text) { return ternavel_character_count(text.data(), text.size()); }
 
-// The window's text for the UTF-8 text typed in its box: its first 23
-// characters are read, the rest ignored.
-ternavel_result ShowTyped(std::string_view utf8, std::uint8_t origin);
+// The window's text for the UTF-8 text typed in its box, written in shown:
+// its first 23 characters are read, the rest ignored.
+void ShowTyped(std::string_view utf8, std::uint8_t origin, ternavel_result& shown);
 
 // The old numbers of a piece of running text (see ternavel_find_next). An
 // open edge is the cut of a longer line: what touches it is not taken.

@@ -10,10 +10,10 @@ namespace {
 void WriteStoredLine(std::string_view bytes, std::uint64_t number, const Conversion& conversion, Output& out,
                      Observer& observer) {
     const Decision decision = DecideStoredNumber(bytes, conversion);
-    const bool written = decision.verdict == Decision::vdRewrite || decision.verdict == Decision::vdKeep;
-    out.Write(written ? decision.text.View() : bytes);
+    const bool rewritten = decision.verdict == Decision::vdRewrite;
+    out.Write(rewritten ? decision.text.View() : bytes);
     out.Put('\n');
-    if (decision.verdict == Decision::vdRewrite) observer.Converted(1);
+    if (rewritten) observer.Converted(1);
     if (decision.verdict != Decision::vdLeave) return;
     TypedLine line;
     line.Take(bytes, conversion.origin);
@@ -23,7 +23,7 @@ void WriteStoredLine(std::string_view bytes, std::uint64_t number, const Convers
 }  // namespace
 
 void TypedLine::Take(std::string_view utf8, std::uint8_t origin) {
-    shown_ = ShowTyped(utf8, origin);
+    ShowTyped(utf8, origin, shown_);
     raw_ = utf8.substr(0, shown_.taken);
     beyond_ = raw_.size() == utf8.size() ? 0 : CharacterCount(utf8.substr(raw_.size()));
 }
@@ -41,22 +41,24 @@ std::string_view WithoutLineEnd(std::string_view bytes) {
     return bytes;
 }
 
-void WriteDisplayLine(const TypedLine& line, std::uint64_t number, Output& out, Observer& observer) {
+bool WriteDisplayLine(const TypedLine& line, std::uint64_t number, Output& out, Observer& observer) {
     const ternavel_result& shown = line.Shown();
-    char* at = out.Room(shown.length + 1u);
-    std::memcpy(at, shown.text, shown.length);
+    // The whole text buffer in one copy of a size known here is quicker than
+    // its length's bytes.
+    char* at = out.Room(sizeof shown.text);
+    std::memcpy(at, shown.text, sizeof shown.text);
     at[shown.length] = '\n';
     out.Advance(at + shown.length + 1);
-    if (shown.kind == TERNAVEL_UNRECOGNISED)
-        observer.Unconverted(number, line.Raw(), Reason::rsUnrecognised);
-    else if (shown.length != 0 && shown.changed)
-        observer.Converted(1);
+    const bool unrecognised = shown.kind == TERNAVEL_UNRECOGNISED;
+    if (unrecognised) observer.Unconverted(number, line.Raw(), Reason::rsUnrecognised);
     if (line.Beyond() > 0) observer.Cut(number, line.Characters());
+    return !unrecognised && shown.length != 0 && shown.changed;
 }
 
 void ConvertBlock(std::string_view block, std::uint64_t firstLine, const ModeSettings& settings, Output& out,
                   Observer& observer) {
     TypedLine line;
+    std::uint64_t converted = 0;
     for (std::uint64_t number = firstLine; !block.empty(); ++number) {
         const void* newline = std::memchr(block.data(), '\n', block.size());
         const std::size_t length =
@@ -66,10 +68,11 @@ void ConvertBlock(std::string_view block, std::uint64_t firstLine, const ModeSet
             WriteStoredLine(bytes, number, {*settings.form, settings.origin}, out, observer);
         } else {
             line.Take(bytes, settings.origin);
-            WriteDisplayLine(line, number, out, observer);
+            converted += WriteDisplayLine(line, number, out, observer);
         }
         block.remove_prefix(length);
     }
+    if (converted != 0) observer.Converted(converted);
 }
 
 }  // namespace convert

@@ -32,7 +32,8 @@ public:
 private:
     static constexpr std::size_t kLongestUtf8Character = 4;
 
-    ternavel_result shown_;
+    // Initialised once, so that its text's bytes past the end are too.
+    ternavel_result shown_{};
     std::array<char, TERNAVEL_NUMBER_CHARACTERS * kLongestUtf8Character> kept_;
     std::string_view raw_;
     std::uint64_t beyond_ = 0;
@@ -41,8 +42,9 @@ private:
 std::string_view WithoutLineEnd(std::string_view bytes);
 
 // Writes the line as the window shows it, with a '\n'; tells the observer of
-// an unrecognised number and of a cut.
-void WriteDisplayLine(const TypedLine& line, std::uint64_t number, Output& out, Observer& observer);
+// an unrecognised number and of a cut, and returns whether the line was
+// converted, which the caller counts.
+bool WriteDisplayLine(const TypedLine& line, std::uint64_t number, Output& out, Observer& observer);
 
 // Every line of a block of whole lines, the first numbered firstLine, as the
 // window shows it or, with a form, as a stored number: a line not converted

@@ -18,7 +18,7 @@ void ShowLongLine(const LinePiece& first, std::uint8_t origin, LineReader& in, O
     line.Keep();
     for (LinePiece piece = first; !piece.last && in.NextLines(piece);)
         line.Count(piece.last ? WithoutLineEnd(piece.bytes) : piece.bytes);
-    WriteDisplayLine(line, in.Line(), out, observer);
+    if (WriteDisplayLine(line, in.Line(), out, observer)) observer.Converted(1);
 }
 
 // Such a line with a form: no number, so written piece by piece as it came.

@@ -13,6 +13,7 @@ enum class Reason : std::uint8_t {
     rsNotANumber,    // holds more than digits and separators
     rsForeign,       // written as a foreign number: nothing to convert, no trouble
     rsLinkMismatch,  // a tel: link and its text, which change together or not at all
+    rsLinkCut,       // a tel: link that runs past its line, or past a piece of a longer one
 };
 
 // One number written anew: its text before and after, the line and the byte

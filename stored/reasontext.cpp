@@ -10,6 +10,7 @@ std::string_view ReasonText(Reason why) {
         case Reason::rsNotANumber: return "autre chose que des chiffres et des s\u00e9parateurs";
         case Reason::rsForeign: return "num\u00e9ro \u00e9tranger, laiss\u00e9 tel quel";
         case Reason::rsLinkMismatch: return "lien tel: et texte du lien non concordants";
+        case Reason::rsLinkCut: return "lien tel: sur plusieurs lignes, ou dans une ligne trop longue";
     }
     return {};
 }

@@ -18,19 +18,6 @@ constexpr std::string_view kUriScheme = "tel:";
 constexpr std::size_t kLinkNumbers = 4;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsVisualSeparator(char c) { return c == ' ' || c == '.' || c == '-' || c == '(' || c == ')'; }
-
-// The same characters but for the separators that group them.
-bool SameDigits(std::string_view a, std::string_view b) {
-    std::size_t i = 0;
-    std::size_t j = 0;
-    for (;; ++i, ++j) {
-        while (i < a.size() && IsVisualSeparator(a[i])) ++i;
-        while (j < b.size() && IsVisualSeparator(b[j])) ++j;
-        if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
-        if (a[i] != b[j]) return false;
-    }
-}
 
 // The link's numbers, found in its text.
 struct LinkNumbers {
@@ -65,7 +52,7 @@ private:
         counted_ = 0;
         OldNumberFinder finder(text_, !piece.first, !piece.last);
         std::size_t at = 0;
-        if (linkRunsOn_) at = RunOnLink(finder);
+        if (linkRunsOn_) at = RunOnLink(finder, 0);
         while (at < text_.size()) {
             const std::optional<TelLink> link = FindTelLink(text_, at);
             Prose(finder, at, link ? link->uri : text_.size());
@@ -84,16 +71,23 @@ private:
     }
 
     // The same numbers left as they are, for a link that cannot be checked.
-    void Leave(OldNumberFinder& finder, std::size_t from, std::size_t to) {
+    void Leave(OldNumberFinder& finder, std::size_t from, std::size_t to, Reason why) {
         for (std::optional<Found> found; (found = finder.Next(from)) && found->begin < to; from = found->end)
-            LeaveInLink(Number(*found), DecideNumber(Number(*found), conversion_));
+            LeaveInLink(Number(*found), DecideNumber(Number(*found), conversion_), why);
     }
 
-    std::size_t RunOnLink(OldNumberFinder& finder) {
-        const std::size_t end = LinkTextEnd(text_, 0);
+    // A link left as it is, from text[from] up to its "</a".
+    std::size_t RunOnLink(OldNumberFinder& finder, std::size_t from) {
+        const std::size_t end = LinkTextEnd(text_, from);
         linkRunsOn_ = end == TelLink::kBeyond;
-        Leave(finder, 0, linkRunsOn_ ? text_.size() : end);
+        Leave(finder, from, linkRunsOn_ ? text_.size() : end, Reason::rsLinkCut);
         return linkRunsOn_ ? text_.size() : end;
+    }
+
+    // Past the '\n' of the line that holds text[at], or the piece's end.
+    std::size_t LineEnd(std::size_t at) const {
+        const std::size_t newline = text_.find('\n', at);
+        return newline == std::string_view::npos ? text_.size() : newline + 1;
     }
 
     // Where the prose resumes after the link.
@@ -102,42 +96,39 @@ private:
         const Href href = ReadHref(uri.substr(kUriScheme.size()));
         if (href.tel.verdict == Decision::vdNoNumber) return link.numberEnd;
         if (link.text == TelLink::kBeyond) {
-            LeaveHref(uri, href);
-            Leave(finder, link.numberEnd, text_.size());
-            linkRunsOn_ = true;
-            return text_.size();
+            // Its tag or text runs past its line, as past a block's end.
+            LeaveHref(uri, href, Reason::rsLinkCut);
+            const std::size_t lineEnd = LineEnd(link.uri);
+            Leave(finder, link.numberEnd, lineEnd, Reason::rsLinkCut);
+            return RunOnLink(finder, lineEnd);
         }
         if (Agree(href, Numbers(finder, link))) {
-            if (href.old) Write(link.uri, uri, href.tel.text.View());
+            if (href.Old()) Write(link.uri, uri, href.tel.text.View());
             else if (href.tel.verdict == Decision::vdLeave) LeaveAs(uri, href.tel);
             Prose(finder, link.numberEnd, link.textEnd);
         } else {
-            LeaveHref(uri, href);
-            Leave(finder, link.numberEnd, link.textEnd);
+            LeaveHref(uri, href, Reason::rsLinkMismatch);
+            Leave(finder, link.numberEnd, link.textEnd, Reason::rsLinkMismatch);
         }
         return link.textEnd;
     }
 
-    // The href's number as a tel: URI and in E.164; it is of the old plan
-    // when it is written neither way today's plan writes it.
+    // The href's number as a tel: URI and in E.164; only one of the old
+    // plan is written anew, for one of today's dials as it stands.
     struct Href {
         Decision tel;
         Decision e164;
-        bool old;
+        bool Old() const { return tel.verdict == Decision::vdRewrite; }
     };
 
     Href ReadHref(std::string_view number) const {
         const std::uint8_t origin = conversion_.origin;
-        Href href{DecideStoredNumber(number, {TERNAVEL_FORM_TEL, origin}),
-                  DecideStoredNumber(number, {TERNAVEL_FORM_E164, origin}), false};
-        const Decision national = DecideStoredNumber(number, {TERNAVEL_FORM_NATIONAL, origin});
-        href.old = href.tel.verdict == Decision::vdRewrite && !SameDigits(number, href.e164.text.View()) &&
-                   !SameDigits(number, national.text.View());
-        return href;
+        return {DecideStoredNumber(number, {TERNAVEL_FORM_TEL, origin}),
+                DecideStoredNumber(number, {TERNAVEL_FORM_E164, origin})};
     }
 
-    void LeaveHref(std::string_view uri, const Href& href) {
-        if (href.old) observer_.Unconverted(LineOf(Place(uri)), uri, Reason::rsLinkMismatch);
+    void LeaveHref(std::string_view uri, const Href& href, Reason why) {
+        if (href.Old()) observer_.Unconverted(LineOf(Place(uri)), uri, why);
         else LeaveAs(uri, href.tel);
     }
 
@@ -208,9 +199,8 @@ private:
             observer_.Unconverted(LineOf(Place(number)), number, decision.why);
     }
 
-    void LeaveInLink(std::string_view number, const Decision& decision) {
-        if (decision.verdict == Decision::vdRewrite)
-            observer_.Unconverted(LineOf(Place(number)), number, Reason::rsLinkMismatch);
+    void LeaveInLink(std::string_view number, const Decision& decision, Reason why) {
+        if (decision.verdict == Decision::vdRewrite) observer_.Unconverted(LineOf(Place(number)), number, why);
         else LeaveAs(number, decision);
     }
 

@@ -160,14 +160,17 @@ TERNAVEL_API ternavel_status ternavel_finder_init(ternavel_finder *finder, const
  * there is none. Cheapest when from never goes back. */
 TERNAVEL_API int ternavel_find_next(ternavel_finder *finder, size_t from, ternavel_span *found) TERNAVEL_NOEXCEPT;
 
-/* A link of a web page that dials: <a href="tel:..."> its text </a>. */
+/* A link of a web page that dials: <a href="tel:..."> its text </a>, read
+ * within the line of its href, so that a text read line by line or whole
+ * gives the same links. */
 #define TERNAVEL_BEYOND ((size_t)-1)
 
 typedef struct ternavel_tel_link {
     size_t uri;         /* the 't' of "tel:" */
-    size_t number_end;  /* the URI's parameters, or its end */
-    size_t text;        /* the link's text, after the tag's '>'; TERNAVEL_BEYOND past the text */
-    size_t text_end;    /* the '<' of its "</a"; TERNAVEL_BEYOND past the text */
+    size_t number_end;  /* the URI's parameters, or its end; past its line's '\n' when the line ends first */
+    size_t text;        /* the link's text, after the tag's '>'; TERNAVEL_BEYOND when the tag or the
+                         * text runs past the line */
+    size_t text_end;    /* the '<' of its "</a"; TERNAVEL_BEYOND likewise */
 } ternavel_tel_link;
 
 /* The first tel: href at or after from, in any case, quoted or not: 1 and

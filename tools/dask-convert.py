@@ -4,7 +4,9 @@
 Text files hold one number a line (as ternavel-convert's --lines reads them);
 CSV files have their numbers in one column. Each file of SOURCE is written,
 converted, into TARGET: the lines as ternavel-convert writes them, the CSV
-files with that column converted and every other as it was read.
+files with that column converted and every other as it was read. Unlike
+ternavel-convert, which keeps the bytes of a number already of today's plan,
+the package writes such a number in the form too.
 
 Without --scheduler, the work runs on a cluster of this machine's processes;
 with the address of a Dask scheduler (tcp://host:8786), on that cluster's

@@ -1,5 +1,6 @@
-// A stored value is written anew only where it is a French number of
-// today's plan; any other keeps its bytes, for a reason the report gives.
+// A stored value is written anew only where it is an old French number
+// renumbered; one already of today's plan keeps its bytes, and any other too,
+// for a reason the report gives.
 #include "stored/engine.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ struct DecisionRow {
     std::uint8_t origin;
     Decision::Verdict verdict;
     Reason why;                // when left
-    std::string_view written;  // when rewritten or kept
+    std::string_view written;  // in the form, when of today's plan
 };
 
 class StoredNumbers : public testing::TestWithParam<DecisionRow> {};
@@ -39,10 +40,12 @@ constexpr Reason kAny = Reason::rsNoNewForm;
 
 INSTANTIATE_TEST_SUITE_P(French, StoredNumbers, testing::Values(
     DecisionRow{"OldNumberRewritten", "45 67 89 01", kNational, kIdf, Decision::vdRewrite, kAny, "01 45 67 89 01"},
-    DecisionRow{"AlreadyInTheForm", "01 45 67 89 01", kNational, kProv, Decision::vdKeep, kAny, "01 45 67 89 01"},
-    DecisionRow{"OverseasFromAbroad", "+590 590 12 34 56", kNational, kProv, Decision::vdRewrite, kAny,
+    DecisionRow{"AlreadyInTheForm", "01 45 67 89 01", kNational, kProv, Decision::vdCurrent, kAny, "01 45 67 89 01"},
+    DecisionRow{"CurrentInAnotherForm", "+33 1 45 67 89 05", kNational, kIdf, Decision::vdCurrent, kAny,
+                "01 45 67 89 05"},
+    DecisionRow{"OverseasFromAbroad", "+590 590 12 34 56", kNational, kProv, Decision::vdCurrent, kAny,
                 "05 90 12 34 56"},
-    DecisionRow{"OverseasBlockOf0976", "0976012345", kE164, kProv, Decision::vdRewrite, kAny, "+590976012345"},
+    DecisionRow{"OverseasBlockOf0976", "0976012345", kE164, kProv, Decision::vdCurrent, kAny, "+590976012345"},
     DecisionRow{"OldAccessToFrance", "19 33 45 67 89 01", kE164, kIdf, Decision::vdRewrite, kAny,
                 "+33145678901"}), RowName{});
 

@@ -98,7 +98,6 @@ INSTANTIATE_TEST_SUITE_P(Rewritten, Sentences, testing::Values(
     SentenceRow{"ParisFromProvinceBracketed", "16 (1) 45 67 89 01", "01 45 67 89 01"},
     SentenceRow{"PrefixSeparatorsLikeThePairs", "16-1-45-67-89-01", "01 45 67 89 01"},
     SentenceRow{"InternationalAccessToFrance", "19 33 45 67 89 01", "01 45 67 89 01"},
-    SentenceRow{"CountryCode", "De l'\u00e9tranger : +33 1 45 67 89 01.", "De l'\u00e9tranger : 01 45 67 89 01."},
     SentenceRow{"TwoInOneSentence", "45 67 89 01 ou 45 67 89 02", "01 45 67 89 01 ou 01 45 67 89 02"},
     SentenceRow{"NoBreakSpaceIsNoLetter", "T\u00e9l.\u00a0:\u00a045 67 89 01", "T\u00e9l.\u00a0:\u00a001 45 67 89 01"},
     SentenceRow{"BetweenGuillemets", "\u00ab 45 67 89 01 \u00bb", "\u00ab 01 45 67 89 01 \u00bb"},
@@ -136,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Untouched, Sentences, testing::Values(
     SentenceRow{"TelUri", "<a href=\"tel:+33-1-45-67-89-01\">", ""},
     SentenceRow{"OverseasInternational", "+590 590 12 34 56", ""},
     SentenceRow{"ForeignCountryCode", "+44 45 67 89 01", ""},
+    SentenceRow{"CountryCodeDialledAsToday", "De l'\u00e9tranger : +33 1 45 67 89 01.", ""},
     SentenceRow{"BareParisDigit", "page 1 45 67 89 01", ""},
     SentenceRow{"PrefixLongerThanANumberText", "(19) (33) (1) 45 67 89 01", ""},  // its last pair would be lost
     SentenceRow{"UnrecognisedStays", "Lille : 20 12 34 56", ""}), RowName{});
@@ -240,18 +240,23 @@ TEST(Report, TellsEachNumberWithItsLineWhateverTheBufferHolds) {
               (std::vector<Event>{{2, "45 67 89 01", "01 45 67 89 01", Reason::rsUnrecognised, 70}}));
 }
 
-// Cut between pieces, a link cannot be checked whole: then neither its href
-// nor its text changes, and the prose after it is converted again.
+// A link that runs past its line cannot be checked within it, nor within a
+// piece of a long line: neither its href nor its text changes, whatever the
+// buffer holds, the report says why, and the prose after it is converted again.
 TEST(TelLinks, AnHrefAndItsTextChangeTogetherWhereverTheBufferCuts) {
     const std::string text = "Standard :\n<a href=\"tel:45-67-89-01\">\n45-67-89-01\n</a> ou 45 67 89 02\n";
-    const std::string both = "Standard :\n<a href=\"tel:+33-1-45-67-89-01\">\n01 45 67 89 01\n</a> ou 01 45 67 89 02\n";
+    const std::string left = "Standard :\n<a href=\"tel:45-67-89-01\">\n45-67-89-01\n</a> ou 01 45 67 89 02\n";
     const std::string_view lastLine = "</a> ou 45 67 89 02\n";
-    EXPECT_EQ(ConvertSentence(text), both);
+    Recorder recorder;
+    EXPECT_EQ(ConvertTold(text, LineReader::kCapacity, recorder), left);
+    EXPECT_EQ(recorder.events, (std::vector<Event>{
+        {2, "tel:45-67-89-01", "", Reason::rsLinkCut},
+        {3, "45-67-89-01", "", Reason::rsLinkCut},
+        {4, "45 67 89 02", "01 45 67 89 02", Reason::rsUnrecognised, text.find("45 67 89 02")}}));
     for (std::size_t capacity = 8; capacity < text.size(); ++capacity) {
         const std::string converted = ConvertSentence(text, capacity);
-        const bool href = converted.find("tel:+33-1-45-67-89-01") != std::string::npos;
-        const bool linkText = converted.find("\n01 45 67 89 01\n") != std::string::npos;
-        EXPECT_EQ(href, linkText) << capacity << ": " << converted;
+        EXPECT_EQ(converted.find("tel:+33"), std::string::npos) << capacity << ": " << converted;
+        EXPECT_EQ(converted.find("\n01 45 67 89 01\n"), std::string::npos) << capacity << ": " << converted;
         const bool afterConverted = converted.ends_with("</a> ou 01 45 67 89 02\n");
         EXPECT_TRUE(afterConverted || capacity <= lastLine.size()) << capacity << ": " << converted;
     }

@@ -1,13 +1,18 @@
 // Running text read by several threads comes out exactly as one thread
 // writes it, and tells the same in the same order: links whose tags, text
-// or end a block's edge cuts, and those left as they are, among them.
+// or end a block's edge cuts, and those left as they are, among them. A link
+// is read within its href's line, so that where the blocks end changes
+// nothing.
 #include "stored/textmode.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "stored/output.h"
+#include "namedrow.h"
+#include "renumber/origin.h"
 #include "tellall.h"
 
 namespace convert {
@@ -64,6 +69,44 @@ TEST(TextPieces, CutOutsideALinksTagLeavesTheNextOneFree) {
         EXPECT_EQ(run.out, cut + "class=\"b\"> 01 45 67 89 01\n") << cut.substr(0, 3);
     }
 }
+
+struct LinkLinesRow {
+    const char* name;
+    std::string input;
+    std::string out;
+};
+
+class LinkLines : public testing::TestWithParam<LinkLinesRow> {};
+
+// Every line fits the buffer: a longer one is cut, as documented.
+std::size_t LongestLine(std::string_view text) {
+    std::size_t longest = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
+        longest = std::max(longest, end - at);
+        at = end;
+    }
+    return longest;
+}
+
+TEST_P(LinkLines, ReadAlikeWhereverTheBlocksEnd) {
+    const LinkLinesRow& row = GetParam();
+    for (std::size_t capacity = LongestLine(row.input); capacity <= row.input.size() + 1; ++capacity) {
+        for (unsigned workers : {1u, 4u}) EXPECT_EQ(RunText(row.input, capacity, workers).out, row.out) << capacity;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkLines, testing::Values(
+    LinkLinesRow{"HrefWithoutNumberThenAnEndTag", "href=\"tel:\n<  .</a> 45 67 89 02 \r\n",
+                 "href=\"tel:\n<  .</a> 01 45 67 89 02 \r\n"},
+    LinkLinesRow{"TagOnTwoLines", "<a href=\"tel:45-67-89-01\"\nclass=\"x\">45 67 89 01</a> 45 67 89 03\n",
+                 "<a href=\"tel:45-67-89-01\"\nclass=\"x\">45 67 89 01</a> 01 45 67 89 03\n"},
+    LinkLinesRow{"TextOnTheNextLine", "<a href=\"tel:45-67-89-01\">\n45 67 89 01</a>\n45 67 89 04\n",
+                 "<a href=\"tel:45-67-89-01\">\n45 67 89 01</a>\n01 45 67 89 04\n"},
+    LinkLinesRow{"HrefOnTwoLines", "<a href=\"tel:45-67-89-01\n\">45 67 89 01</a>\n",
+                 "<a href=\"tel:45-67-89-01\n\">45 67 89 01</a>\n"},
+    LinkLinesRow{"WholeOnItsLine", "<p>\n<a href=\"tel:45-67-89-01\">45 67 89 01</a>\n</p>\n",
+                 "<p>\n<a href=\"tel:+33-1-45-67-89-01\">01 45 67 89 01</a>\n</p>\n"}), RowName{});
 
 }  // namespace
 }  // namespace convert

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "conversionrun.h"
+#include "stored/output.h"
+#include "stored/vcardmode.h"
 #include "namedrow.h"
+#include "tellall.h"
 
 namespace {
 
@@ -121,6 +124,60 @@ TEST(VcardTooLong, IsReportedWhetherItsLineComesWholeOrInPieces) {
         EXPECT_EQ(run.out, input) << capacity;
         ASSERT_EQ(run.left.size(), 1u) << capacity;
         EXPECT_EQ(run.left[0], (LeftNumber{2, value.substr(0, 256), convert::Reason::rsTooLong})) << capacity;
+    }
+}
+
+// Address books read by several threads come out as one thread writes
+// them, and tell the same in the same order, whatever the buffer holds:
+// cards of every version, TEL lines folded across a block's edge, longer
+// than a TEL line can be, or last without a line end, and line ends of both
+// kinds.
+struct VcardThreadsRun {
+    std::string out;
+    TellAll told;
+};
+
+VcardThreadsRun RunVcard(const std::string& input, std::size_t capacity, unsigned workers) {
+    VcardThreadsRun run;
+    convert::LineReader in(input, capacity);
+    convert::Output out(run.out);
+    EXPECT_EQ(convert::ConvertVcard(Settings(InputMode::imVcard, kTel), in, out, run.told, workers),
+              convert::Outcome::ocConverted);
+    out.Flush();
+    return run;
+}
+
+std::string ManyCards() {
+    const char* const versions[] = {"2.1", "3.0", "4.0"};
+    std::string input;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string number = std::to_string(10 + i % 90) + " 67 89 " + std::to_string(10 + i % 89);
+        const std::string end = i % 7 == 0 ? "\n" : "\r\n";
+        input += "BEGIN:VCARD" + end + "VERSION:" + versions[i % 3] + end + "FN:Agence " + std::to_string(i) + end;
+        input += "TEL;VALUE=uri:" + number + end + "TEL;TYPE=work:20 12 34 56" + end;
+        if (i % 3 == 0) {
+            input += "item1.TEL;TYPE=cell:";
+            for (char digit : number) input += std::string(1, digit) + end + " ";
+            input += end;
+        }
+        if (i % 5 == 0) input += "PHOTO;ENCODING=b:" + std::string(70, 'A') + end + " " + std::string(600 + i, 'B') + end;
+        if (i % 11 == 0) input += "TEL:" + std::string(4000 + i, '1') + end + " 45 67 89 01" + end;
+        if (i % 13 == 0) input += "BEGIN:VCARD" + end + "TEL;VALUE=uri:" + number + end;
+        input += "END:VCARD" + end;
+    }
+    return input + "TEL;VALUE=uri:45 67 89 01";
+}
+
+TEST(VcardThreads, WriteWhatOneThreadWrites) {
+    const std::string input = ManyCards();
+    for (std::size_t capacity : {std::size_t{512}, std::size_t{5000}, convert::LineReader::kCapacity}) {
+        const VcardThreadsRun alone = RunVcard(input, capacity, 1);
+        const VcardThreadsRun together = RunVcard(input, capacity, 4);
+        // Compared whole, not shown: they are megabytes.
+        EXPECT_TRUE(together.out == alone.out) << capacity;
+        EXPECT_TRUE(together.told.told == alone.told.told) << capacity;
+        EXPECT_GT(alone.told.told.size(), 3000u);
+        EXPECT_NE(alone.out.find("tel:+33-"), std::string::npos);
     }
 }
 

@@ -52,14 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Users, NumberedBackup, testing::Combine(
               "c.vcf c.vcf.orig c.vcf.orig.~2~ "})), RunnerRowName{});
 
 // Two runs with a suffix: the first backup still holds the original, the
-// second what the first run wrote.
+// second what the first run wrote, which the second, finding a number of
+// today's plan, leaves as it is.
 TEST(NumberedBackups, ASecondRunKeepsTheFirstBackup) {
     const ToolFolder folder("second-run");
     WriteFile(folder / "c.vcf", kContact);
     const ToolRun run = folder.Shell(
         "\"$T\" --vcard --in-place=.orig \"$D/c.vcf\" && \"$T\" --vcard --format e164 --in-place=.orig \"$D/c.vcf\"\n");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(ReadFile(folder / "c.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nTEL:+33545678901\r\nEND:VCARD\r\n");
+    EXPECT_EQ(ReadFile(folder / "c.vcf"), kConverted);
     EXPECT_EQ(ReadFile(folder / "c.vcf.orig"), kContact);
     EXPECT_EQ(ReadFile(folder / "c.vcf.orig.~1~"), kConverted);
 }

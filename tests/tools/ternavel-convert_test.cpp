@@ -74,13 +74,13 @@ INSTANTIATE_TEST_SUITE_P(StandardInput, TernavelConvert, testing::Values(
 INSTANTIATE_TEST_SUITE_P(Forms, TernavelConvert, testing::Values(
     ToolRow{"NationalOfCountryCodeForms", "--format national",
             "+33 1 45 67 89 01\n0033 1 45 67 89 01\n19 33 45 67 89 01\n33 45 67 89 01\n", 0,
-            "01 45 67 89 01\n01 45 67 89 01\n05 45 67 89 01\n05 45 67 89 01\n", ""},
+            "+33 1 45 67 89 01\n0033 1 45 67 89 01\n05 45 67 89 01\n05 45 67 89 01\n", ""},
     ToolRow{"ForeignAfterTheOldAccessLeftAsTyped", "--format national --verbose", "19 44 20 79 46 00 00\n", 1,
             "19 44 20 79 46 00 00\n", "\u00ab 19 44 20 79 46 00 00 \u00bb non converti : num\u00e9ro non reconnu"},
     ToolRow{"E164", "--format e164 --origin ile-de-france", "45 67 89 01\n05 08 41 23 45\n", 0,
-            "+33145678901\n+508412345\n", ""},
+            "+33145678901\n05 08 41 23 45\n", ""},
     ToolRow{"International", "--format=international", "19 590 12 34 56\n0692 11 22 33\n", 0,
-            "+590 590 12 34 56\n+262 692 11 22 33\n", ""},
+            "+590 590 12 34 56\n0692 11 22 33\n", ""},
     ToolRow{"Tel", "--format tel --origin ile-de-france", "45 67 89 01\n", 0,
             "tel:+33-1-45-67-89-01\n", ""},
     ToolRow{"UnrecognisedLeftAsTypedAndNamed", "--verbose --format e164 --origin ile-de-france",
@@ -299,7 +299,8 @@ TEST(TernavelConvertVersion, IsTheProjectVersion) {
 }
 
 // Standard error holds one line at the end, and nothing before, whatever
-// the mode: how many numbers were converted, left and unreadable.
+// the mode: how many numbers were converted, left and unreadable; a number
+// already of today's plan, in whatever form, is none of these.
 struct QuietRow {
     const char* name;
     std::string_view arguments;
@@ -319,16 +320,17 @@ TEST_P(Quiet, SaysOnlyTheSummary) {
 INSTANTIATE_TEST_SUITE_P(ByDefault, Quiet, testing::Values(
     QuietRow{"Lines", "--origin ile-de-france", "11\n\nabc\n20 12 34 56\n45 67 89 01\n01 45 67 89 01\n",
              "2 num\u00e9ros convertis, 1 laiss\u00e9 tel quel, 0 illisible"},
-    QuietRow{"LinesInAForm", "--format e164", "45 67 89 01\n45 67 89 02\n+33545678903\n11\n",
+    QuietRow{"LinesInAForm", "--format e164", "45 67 89 01\n45 67 89 02\n+33545678903\n05.45.67.89.04\n11\n",
              "2 num\u00e9ros convertis, 1 laiss\u00e9 tel quel, 0 illisible"},
     QuietRow{"LinesCut", "", "45 67 89 01, bureau du rez-de-chauss\u00e9e\n",
              "1 num\u00e9ro converti, 0 laiss\u00e9 tel quel, 0 illisible, 1 ligne coup\u00e9e"},
     QuietRow{"Vcard", "--vcard --origin ile-de-france",
-             "TEL:45 67 89 01\r\nTEL:45 67 89 02\r\nTEL:20 12 34 56\r\nTEL;TYPE=cell:voir plus bas 1\r\n",
+             "TEL:45 67 89 01\r\nTEL:45 67 89 02\r\nTEL:20 12 34 56\r\nTEL;TYPE=cell:voir plus bas 1\r\n"
+             "TEL:+33 1 45 67 89 03\r\n",
              "2 num\u00e9ros convertis, 1 laiss\u00e9 tel quel, 1 illisible"},
-    QuietRow{"Csv", "--csv 2", "A,45 67 89 01\nB,\nC,12345678901234567890123456\n",
+    QuietRow{"Csv", "--csv 2", "A,45 67 89 01\nB,\nC,12345678901234567890123456\nD,+33 5 45 67 89 04\n",
              "1 num\u00e9ro converti, 0 laiss\u00e9 tel quel, 1 illisible"},
-    QuietRow{"Text", "--text", "Appelez le 45 67 89 01 ou le 45 67 89 02.\n",
+    QuietRow{"Text", "--text", "Appelez le 45 67 89 01 ou le 45 67 89 02, de l'\u00e9tranger +33 1 45 67 89 03.\n",
              "2 num\u00e9ros convertis, 0 laiss\u00e9 tel quel, 0 illisible"}), RowName{});
 
 TEST(TernavelConvertReport, GoesToTheFileNamedAndNotToStandardError) {
