@@ -66,7 +66,7 @@ bool HoldsNumber(std::string_view cell) {
     const Decision decision = DecideStoredNumber(cell, {TERNAVEL_FORM_NATIONAL, TERNAVEL_PROVINCE});
     switch (decision.verdict) {
         case Decision::vdNoNumber: return false;
-        case Decision::vdKeep:
+        case Decision::vdCurrent:
         case Decision::vdRewrite: return true;
         case Decision::vdLeave: return decision.why == Reason::rsUnrecognised || decision.why == Reason::rsForeign;
     }

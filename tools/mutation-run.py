@@ -24,7 +24,8 @@ import sys
 import time
 from pathlib import Path
 
-TARGETS = ["test_convert", "test_ternavel_convert", "ternavel-convert", "test_renumber", "formprobe", "failingnew"]
+TARGETS = ["test_stored", "test_stored_files", "test_ternavel_convert", "ternavel-convert", "test_renumber", "formprobe",
+           "failingnew", "nolocks"]
 
 # (name, pattern, replacement): each match on a line is one mutant.
 OPERATORS = [
@@ -110,7 +111,8 @@ def Run(command, timeout, cwd):
 
 
 def Tests(build):
-    return [[str(build / "tests/tools/test_convert"), "--gtest_fail_fast"],
+    return [[str(build / "tests/stored/test_stored"), "--gtest_fail_fast"],
+            [str(build / "tests/stored/test_stored_files"), "--gtest_fail_fast"],
             [str(build / "tests/tools/test_ternavel_convert"), "--gtest_fail_fast"],
             [str(build / "tests/renumber/test_renumber"), "--gtest_fail_fast"],
             ["ctest", "--test-dir", str(build), "-R", "renumber_phonenumbers_metadata", "--no-tests=ignore"]]
@@ -146,6 +148,9 @@ def main():
     if options.sample and len(mutants) > options.sample:
         mutants = sorted(random.Random(options.seed).sample(mutants, options.sample),
                          key=lambda m: (str(m[0]), m[1]))
+    # Were the sources as they are not to build, every mutant would pass for one that does not compile.
+    if not options.list and Run(["cmake", "--build", str(build), "--target", *TARGETS], 600, root) != 0:
+        sys.exit(f"the sources as they are do not build in {build}")
     counts = {}
     for path, number, name, text in mutants[options.start:]:
         where = f"{path}:{number + 1}: {name}"

@@ -12,7 +12,6 @@
 
 #include "stored/output.h"
 #include "namedrow.h"
-#include "renumber/origin.h"
 #include "tellall.h"
 
 namespace convert {
