@@ -94,6 +94,7 @@ std::vector<KeptLine> LinesNoFormTakes() {
     return {{std::string(10000, '7'), std::to_string(int(Reason::rsTooLong))},
             {"Bonjour, voici le num\u00e9ro du standard" + std::string(9000, '.'), ""},
             {std::string(6000, ' ') + "appeler le 45 67 89 01", std::to_string(int(Reason::rsNotANumber))},
+            {"01 23 45 67 89 " + std::string(7000, '-') + "01", std::to_string(int(Reason::rsTooLong))},
             {"45 67 89 01 45 67 89 01 23", std::to_string(int(Reason::rsTooLong))},
             {"+49 1234 56789", std::to_string(int(Reason::rsForeign))},
             {"t\u00e9l. 45\r67 89 01", std::to_string(int(Reason::rsNotANumber))}};
@@ -112,12 +113,16 @@ TEST(LinesMode, InAFormALineNotConvertedComesOutAsItWentIn) {
         settings.origin = TERNAVEL_ILE_DE_FRANCE;
         const Converted converted = ConvertWith(input, settings, workers);
         EXPECT_EQ(converted.out, expected) << workers;
-        std::vector<std::string> reasons;
-        for (const std::string& told : converted.told) reasons.push_back(told.substr(told.rfind(' ') + 1));
+        // Each named by its line and its first 23 characters, as typed (those
+        // told are ASCII, or shorter).
         std::vector<std::string> wanted;
-        for (const KeptLine& kept : LinesNoFormTakes())
-            if (!kept.told.empty()) wanted.push_back(kept.told);
-        EXPECT_EQ(reasons, wanted) << workers;
+        std::size_t line = 1;
+        for (const KeptLine& kept : LinesNoFormTakes()) {
+            if (!kept.told.empty())
+                wanted.push_back(std::to_string(line) + " " + kept.line.substr(0, 23) + " " + kept.told);
+            line += 2;
+        }
+        EXPECT_EQ(converted.told, wanted) << workers;
     }
 }
 

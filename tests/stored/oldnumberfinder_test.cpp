@@ -3,6 +3,7 @@
 // digits in pairs, stays as it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -214,7 +215,8 @@ TEST(LongLines, ANumberAtAPiecesEdgeIsLeftWholeOrTakenWhole) {
 // however the buffer groups them.
 TEST(Report, TellsEachNumberWithItsLineWhateverTheBufferHolds) {
     const std::string text =
-        "Bonjour,\n\nappelez le 45 67 89 01\r\nou le 20 12 34 56.\n<a href=\"tel:45-67-89-01\">45 67 89 02</a>\n";
+        "Bonjour,\n\nappelez le 45 67 89 01\r\nou le 20 12 34 56.\n<a href=\"tel:45-67-89-01\">45 67 89 02</a>\n"
+        "le 12 05 96 10\n";  // a date: no number of either plan, so nothing to say
     const std::vector<Event> expected = {
         {3, "45 67 89 01", "01 45 67 89 01", Reason::rsUnrecognised, text.find("45 67 89 01")},
         {4, "20 12 34 56", "", Reason::rsUnrecognised},
@@ -261,6 +263,45 @@ TEST(TelLinks, AnHrefAndItsTextChangeTogetherWhereverTheBufferCuts) {
         EXPECT_TRUE(afterConverted || capacity <= lastLine.size()) << capacity << ": " << converted;
     }
 }
+
+struct CutLink {
+    const char* name;
+    std::string text;  // left as it is
+    std::vector<Event> told;
+};
+
+// Each link's line ends before the link does, at its text, inside its href's
+// quotes or inside a tag of its text: the link is left and said to be, and
+// the prose after its "</a" is read again.
+std::vector<CutLink> CutLinks() {
+    return {
+        {"TextRunsOn", "<a href=\"tel:45-67-89-01\">45-67-89-01\n</a>\n",
+         {{1, "tel:45-67-89-01", "", Reason::rsLinkCut}, {1, "45-67-89-01", "", Reason::rsLinkCut}}},
+        // The quotes seem to close on the next line: they hold a line end.
+        {"HrefRunsOn", "<a href=\"tel:45-67-89-01\n\">45 67 89 01</a>\n",
+         {{2, "45 67 89 01", "", Reason::rsLinkCut}}},
+        {"TagInText", "<a href=\"tel:45-67-89-01\">\n<b>45 67 89 01</b></a>\n",
+         {{1, "tel:45-67-89-01", "", Reason::rsLinkCut}, {2, "45 67 89 01", "", Reason::rsLinkCut}}},
+    };
+}
+
+class CutLinkRows : public testing::TestWithParam<CutLink> {};
+
+TEST_P(CutLinkRows, AreLeftAndSaid) {
+    const CutLink& row = GetParam();
+    // Whole lines, many or one at a time.
+    for (const std::size_t capacity : {LineReader::kCapacity, std::size_t{48}}) {
+        Recorder recorder;
+        const std::string after = "ou 45 67 89 02\n";
+        EXPECT_EQ(ConvertTold(row.text + after, capacity, recorder), row.text + "ou 01 45 67 89 02\n") << capacity;
+        std::vector<Event> told = row.told;
+        const std::uint64_t lastLine = std::count(row.text.begin(), row.text.end(), '\n') + 1;
+        told.push_back({lastLine, "45 67 89 02", "01 45 67 89 02", Reason::rsUnrecognised, row.text.size() + 3});
+        EXPECT_EQ(recorder.events, told) << capacity;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TelLinks, CutLinkRows, testing::ValuesIn(CutLinks()), RowName{});
 
 }  // namespace
 }  // namespace convert
