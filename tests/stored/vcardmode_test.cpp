@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Versions, Vcard, testing::Values(
              Card("4.0", "TEL;TYPE=work:+33 1 45 67 89 01")},
     VcardRow{"Uri40GetsUri", kTel, Card("4.0", "TEL;VALUE=uri;TYPE=work:45 67 89 01"),
              Card("4.0", "TEL;VALUE=uri;TYPE=work:tel:+33-1-45-67-89-01")},
+    VcardRow{"Uri40AfterLinesOfVersionsInitials", kTel, Card("4.0", "BDAY:19600101\r\nVOICE:x\r\nTEL;VALUE=uri:45 67 89 01"),
+             Card("4.0", "BDAY:19600101\r\nVOICE:x\r\nTEL;VALUE=uri:tel:+33-1-45-67-89-01")},
     VcardRow{"Uri40WithoutCase", kTel, Card("4.0", "tel;type=work;value=URI:45 67 89 01"),
              Card("4.0", "tel;type=work;value=URI:tel:+33-1-45-67-89-01")},
     VcardRow{"Uri40InQuotesIsNoParameter", kTel, Card("4.0", "TEL;LABEL=\"a;VALUE=uri;b\":45 67 89 01"),
