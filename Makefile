@@ -30,7 +30,7 @@ AS_ROOT := $(if $(SUDO),sudo --preserve-env=CMAKE_BUILD_PARALLEL_LEVEL$(comma)DE
 STAMP := build/.packages
 CHROOT_STAMP := build/.chroot-packages
 
-.PHONY: setup run test bench asan fuzz screenshots deb autopkgtest fresh-test clean
+.PHONY: setup run test bench asan fuzz screenshots deb autopkgtest fresh-test fresh-bench clean
 
 setup: build/dev/build.ninja
 	cmake --build --preset dev
@@ -110,6 +110,10 @@ autopkgtest: $(CHROOT_STAMP)
 # The README's test command on a fresh minimal RELEASE, from a clean clone.
 fresh-test: $(CHROOT_STAMP)
 	$(AS_ROOT) tools/fresh-machine-test.sh $(RELEASE)
+
+# The benchmarks on the same fresh system, for each release's figures.
+fresh-bench: $(CHROOT_STAMP)
+	$(AS_ROOT) tools/fresh-machine-test.sh $(RELEASE) bench
 
 clean:
 	rm -rf build
