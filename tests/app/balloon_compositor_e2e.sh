@@ -6,11 +6,13 @@
 # compositor places the window; the test finds it on the screen, rests the
 # pointer over the control, and checks, from the program's own protocol log
 # and from a picture of the screen, that the pointer's tip lies within 4
-# pixels of the cursor and that the balloon is whole on the output; then
-# that a click hides it, and in the centre that a click on the balloon
-# reaches the button beneath it. A compositor that cannot start here is reported and
-# the test skipped (77). KWin and mutter run inside dbus-run-session; weston
-# runs the test again inside a virtual X server of the output's size.
+# pixels of the cursor, in the corner of the balloon that the place wants,
+# and that the balloon is whole on the output; then that a click hides it,
+# and in the centre that a click on the balloon reaches the button beneath
+# it. A compositor that cannot start here, or a KWin that can take no
+# pictures here, is reported and the test skipped (77). KWin and mutter run
+# inside dbus-run-session; weston runs the test again inside a virtual X
+# server of the output's size.
 #   balloon_compositor_e2e.sh kwin|mutter|weston PLACE TERNAVEL CHECKER DRIVER OUTDIR [KWIN_WAYLAND]
 set -eu
 compositor=$1 place=$2 ternavel=$3 checker=$4 driver=$5 out=$6 kwin=${7:-}
