@@ -6,11 +6,13 @@
 # compositor places the window; the test finds it on the screen, rests the
 # pointer over the control, and checks, from the program's own protocol log
 # and from a picture of the screen, that the pointer's tip lies within 4
-# pixels of the cursor and that the balloon is whole on the output; then
-# that a click hides it, and in the centre that a click on the balloon
-# reaches the button beneath it. A compositor that cannot start here is reported and
-# the test skipped (77). KWin and mutter run inside dbus-run-session; weston
-# runs the test again inside a virtual X server of the output's size.
+# pixels of the cursor, in the corner of the balloon that the place wants,
+# and that the balloon is whole on the output; then that a click hides it,
+# and in the centre that a click on the balloon reaches the button beneath
+# it. A compositor that cannot start here, or a KWin that can take no
+# pictures here, is reported and the test skipped (77). KWin and mutter run
+# inside dbus-run-session; weston runs the test again inside a virtual X
+# server of the output's size.
 #   balloon_compositor_e2e.sh kwin|mutter|weston PLACE TERNAVEL CHECKER DRIVER OUTDIR [KWIN_WAYLAND]
 set -eu
 compositor=$1 place=$2 ternavel=$3 checker=$4 driver=$5 out=$6 kwin=${7:-}
@@ -18,17 +20,21 @@ mkdir -p "$out"
 rm -f "$out"/*.png "$out"/*.log "$out"/*.txt
 . "$(dirname "$0")/balloon_e2e_steps.sh"
 
-# The output's size and the point of the designed form (381 wide) to rest on.
-# near and far: KWin with two such outputs side by side, the window opened
-# on the one the pointer waits on, the balloon turning at that output's
-# right edge: at the boundary, or at the screen's right edge.
+# The output's size, the point of the designed form (381 wide) to rest on,
+# and the corner of the balloon's window that its tip must then lie in: 3
+# below right, 2 below left, 1 above right, 0 above left. The right edge is
+# near enough that the balloon turns there whether the window lies in the
+# output's middle or in its corner. near and far: KWin with two such
+# outputs side by side, the window opened on the one the pointer waits on,
+# the balloon turning at that output's right edge: at the boundary, or at
+# the screen's right edge.
 outputs=1
 case $place in
-    centre) size=1024x768 rest="265 85" ;;  # Ancien
-    right) size=420x768 rest="355 85" ;;    # Ancien's right end
-    bottom) size=1024x210 rest="120 175" ;; # Fermer
-    corner) size=420x210 rest="330 175" ;;  # A propos
-    near|far) size=420x768 rest="355 85" outputs=2 ;;
+    centre) size=1024x768 rest="265 85" corner=3 ;;  # Ancien
+    right) size=360x768 rest="355 85" corner=2 ;;    # Ancien's right end
+    bottom) size=1024x210 rest="120 175" corner=1 ;; # Fermer
+    corner) size=360x210 rest="330 175" corner=0 ;;  # A propos
+    near|far) size=420x768 rest="355 85" corner=2 outputs=2 ;;
     *) echo "unknown place $place"; exit 2 ;;
 esac
 width=${size%x*} height=${size#*x}
@@ -123,16 +129,24 @@ else
     mkfifo "$runtime/commands" "$runtime/answers"
     "$driver" < "$runtime/commands" > "$runtime/answers" 2> "$out/driver.log" &
     started
-    exec 3> "$runtime/commands" 4< "$runtime/answers"
-    ask() {
+    # What goes wrong is told on the test's output, poll's too: 5.
+    exec 3> "$runtime/commands" 4< "$runtime/answers" 5>&1
+    # tell COMMAND...: whether the driver's answer is ok.
+    tell() {
         echo "$*" >&3
-        read -r answer <&4 || { echo "the driver went away on: $*"; exit 1; }
-        [ "$answer" = ok ] || { echo "the driver failed: $*"; exit 1; }
+        read -r answer <&4 || { echo "the driver went away on: $*" >&5; exit 1; }
+        [ "$answer" = ok ]
     }
+    ask() { tell "$@" || { echo "the driver failed: $*" >&5; exit 1; }; }
 fi
 if [ "$compositor" = mutter ]; then
     read -r word node <&4 || { echo "no screen cast of mutter's monitor"; exit 1; }
     [ "$word" = node ]
+fi
+# KWin takes pictures only while it composites with OpenGL, which KWin 6
+# gives its virtual outputs only on a DRM render node.
+if [ "$compositor" = kwin ] && ! tell opengl; then
+    skip "it composites without OpenGL, for want of a DRM render node, and takes no pictures without it"
 fi
 # take FILE: a picture of the whole output.
 take() {
@@ -152,9 +166,18 @@ ask move "$((output_left + width - 1))" "$((height - 1))"
 poll 50 "no picture of the desktop" take "$out/desktop.png"
 WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 "$ternavel" 2> "$out/protocol.log" &
 started
-# The window, once two pictures in turn find it in one place.
+# The window, once two pictures in turn find it in one place. One that fills
+# the output (Qt 6.8 takes the whole output that weston's kiosk shell offers)
+# holds the form in its corner, at the size the program asks for.
+locate() {
+    "$checker" window "$out/main.png" "$out/desktop.png" > "$out/main.now" || return 1
+    [ "$(cat "$out/main.now")" = "X=0 Y=0 WIDTH=$width HEIGHT=$height" ] || return 0
+    sed -n 's/.* xdg_toplevel[@#][0-9]*\.set_min_size(\([0-9]*\), \([0-9]*\)).*/X=0 Y=0 WIDTH=\1 HEIGHT=\2/p' \
+        "$out/protocol.log" | head -n 1 > "$out/main.now"
+    [ -s "$out/main.now" ]
+}
 found() {
-    take "$out/main.png" && "$checker" window "$out/main.png" "$out/desktop.png" > "$out/main.now" &&
+    take "$out/main.png" && locate &&
         cmp -s "$out/main.now" "$out/main.was" || { mv "$out/main.now" "$out/main.was" 2>/dev/null; return 1; }
 }
 rm -f "$out/main.was"
@@ -177,6 +200,8 @@ printf 'protocol: ' >> "$out/tip.txt"
 "$checker" protocol "$out/protocol.log" >> "$out/tip.txt" 2>&1 || measured=1
 cat "$out/tip.txt"
 [ "$measured" = 0 ]
+[ "$(grep -c "CORNER=$corner " "$out/tip.txt")" = 2 ] ||
+    { echo "the balloon's tip is not in corner $corner of its window, as its place wants"; exit 1; }
 IFS=, read -r left top across down <<WINDOW
 $(grep -o 'WINDOW=[-0-9,]*' "$out/tip.txt" | cut -d= -f2)
 WINDOW
@@ -197,9 +222,9 @@ else
 fi
 # The program has no popup left once the click's button is pressed.
 gone_after_press() {
-    awk '/ wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, [0-9]+, 1\)/ { pressed = 1; gone = shown == 0 }
-         / -> xdg_surface@[0-9]+\.get_popup\(/ { ++shown }
-         / -> xdg_popup@[0-9]+\.destroy\(/ { --shown }
+    awk '/ wl_pointer[@#][0-9]+\.button\([0-9]+, [0-9]+, [0-9]+, 1\)/ { pressed = 1; gone = shown == 0 }
+         / -> xdg_surface[@#][0-9]+\.get_popup\(/ { ++shown }
+         / -> xdg_popup[@#][0-9]+\.destroy\(/ { --shown }
          pressed && shown == 0 { gone = 1 }
          END { exit !gone }' "$out/protocol.log"
 }

@@ -255,14 +255,17 @@ bool TipShown(const QImage& shot, QPoint cursor, qreal scale) {
 // The pointer's place on the surface it entered, the last one before the
 // shown popup's configure, and that configure: the popup whose surface
 // acknowledged it (popups that are only asked where they would go never do).
+// libwayland writes an object as interface@id before 1.23 and as
+// interface#id since, where a message may follow its queue's name in braces.
 bool TipFromProtocol(const QString& path) {
     QFile log(path);
     if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) return Fail("unreadable log");
-    const QRegularExpression getPopup(QStringLiteral(R"(-> (xdg_surface@\d+)\.get_popup\(new id (xdg_popup@\d+))"));
-    const QRegularExpression configure(QStringLiteral(R"( (xdg_popup@\d+)\.configure\((-?\d+), (-?\d+), (\d+), (\d+)\))"));
-    const QRegularExpression ack(QStringLiteral(R"(-> (xdg_surface@\d+)\.ack_configure\()"));
-    const QRegularExpression pointer(
-        QStringLiteral(R"( wl_pointer@\d+\.(?:motion\(\d+|enter\(\d+, wl_surface@\d+), (-?[\d.]+), (-?[\d.]+)\))"));
+    const QRegularExpression getPopup(QStringLiteral(R"(-> (xdg_surface[@#]\d+)\.get_popup\(new id (xdg_popup[@#]\d+))"));
+    const QRegularExpression configure(
+        QStringLiteral(R"( (xdg_popup[@#]\d+)\.configure\((-?\d+), (-?\d+), (\d+), (\d+)\))"));
+    const QRegularExpression ack(QStringLiteral(R"(-> (xdg_surface[@#]\d+)\.ack_configure\()"));
+    const QRegularExpression pointer(QStringLiteral(
+        R"( wl_pointer[@#]\d+\.(?:motion\(\d+|enter\(\d+, wl_surface[@#]\d+), (-?[\d.]+), (-?[\d.]+)\))"));
     QHash<QString, QString> popupOf;
     QHash<QString, QRect> configured;
     QHash<QString, QPointF> pointerAt;

@@ -2,6 +2,8 @@
 //   move X Y   the pointer to (X, Y) on the screen, through KWin's fake input
 //   click      the left button, pressed and released
 //   shot FILE  the screen, through KWin's ScreenShot2, as a PNG
+//   opengl     failed when KWin composites otherwise than with OpenGL, without
+//              which it has no ScreenShot2
 // It stays connected throughout: KWin drops fake input with its client.
 #include <linux/input-event-codes.h>
 #include <unistd.h>
@@ -10,10 +12,12 @@
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 #include <QFile>
 #include <QImage>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -67,7 +71,8 @@ bool Shot(const QString& path) {
         reply = QDBusConnection::sessionBus().call(call);
     }
     reader.join();
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::fprintf(stderr, "kwin driver: no screenshot: %s\n", qPrintable(reply.errorMessage())), false;
     const QVariantMap results = qdbus_cast<QVariantMap>(reply.arguments().front());
     const int width = results.value(QStringLiteral("width")).toInt();
     const int height = results.value(QStringLiteral("height")).toInt();
@@ -76,6 +81,18 @@ bool Shot(const QString& path) {
     if (width <= 0 || pixels.size() < qsizetype(stride) * height) return false;
     const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), width, height, stride, format);
     return image.convertToFormat(QImage::Format_RGB32).save(path);
+}
+
+// KWin may start compositing after it takes clients: its type is known once
+// compositing is active.
+bool ComposesWithOpenGL() {
+    QDBusInterface compositor(QStringLiteral("org.kde.KWin"), QStringLiteral("/Compositor"),
+                              QStringLiteral("org.kde.kwin.Compositing"));
+    for (int tries = 0; tries < 100 && !compositor.property("active").toBool(); ++tries) ::usleep(100'000);
+    const QString type = compositor.property("compositingType").toString();
+    std::fprintf(stderr, "kwin driver: compositing with %s\n", qPrintable(type));
+    // Unknown: the pictures will tell.
+    return type.isEmpty() || type.startsWith(QLatin1String("gl"));
 }
 
 }  // namespace
@@ -99,6 +116,7 @@ int main(int argc, char** argv) {
                 return Move(fake, words[1].toDouble(), words[2].toDouble());
             if (words[0] == QLatin1String("click")) return Click(fake);
             if (words[0] == QLatin1String("shot") && words.size() == 2) return Shot(words[1]);
+            if (words[0] == QLatin1String("opengl")) return ComposesWithOpenGL();
             return false;
         });
         org_kde_kwin_fake_input_destroy(fake.input);
