@@ -27,12 +27,16 @@ RECIPE = pathlib.Path(__file__).parents[2] / "tools" / "dask-convert.py"
 def old_numbers(count, seed=1996):
     """Old numbers in the shapes stored data has them, each converted by ternavel."""
     rng = random.Random(seed)
-    shapes = ["{} {} {} {}", "{}.{}.{}.{}", "16 {} {} {} {}", "16 1 {} {} {} {}", "(1) {} {} {} {}", "{}{}{}{}"]
-    keys = ["45", "46", "47", "48", "42", "40", "38", "56", "61", "78", "88", "93", "20", "31"]
+    province = ["{} {} {} {}", "{}.{}.{}.{}", "16 {} {} {} {}", "{}{}{}{}"]
+    paris = ["16 1 {} {} {} {}", "(1) {} {} {} {}"]
+    # The first pairs of numbers of the time, in the province and in Paris.
+    province_keys = ["45", "46", "47", "48", "42", "40", "38", "56", "61", "78", "88", "93", "20", "31"]
+    paris_keys = ["40", "42", "43", "45", "46", "47", "48", "60", "64"]
     numbers = []
     while len(numbers) < count:
-        pairs = [rng.choice(keys)] + [f"{rng.randrange(100):02d}" for _ in range(3)]
-        numbers.append(rng.choice(shapes).format(*pairs))
+        shape = rng.choice(province + paris)
+        keys = paris_keys if shape in paris else province_keys
+        numbers.append(shape.format(rng.choice(keys), *(f"{rng.randrange(100):02d}" for _ in range(3))))
     return numbers
 
 
@@ -94,7 +98,7 @@ def dask_figures(numbers):
 
 def main():
     numbers = old_numbers(COUNT)
-    today = ternavel.convert_many(numbers)
+    today = ternavel.convert_many(numbers, errors="raise")
     ternavel_ns = median_seconds(lambda: ternavel.convert_many(numbers)) / COUNT * 1e9
     peer_ns = phonenumbers_ns(today)
     series = pandas.Series(numbers)
