@@ -15,7 +15,7 @@ all see, or URLs that fsspec reads (s3://bucket/folder with s3fs installed).
 import argparse
 import posixpath
 
-import dask.bag
+import dask
 import dask.dataframe
 import fsspec
 from distributed import Client, LocalCluster
@@ -52,10 +52,11 @@ def names(source, pattern):
 
 def convert_lines(source, target, origin, form):
     """Every SOURCE/*.txt into TARGET, a file a task: each worker reads and
-    writes its files itself, and the scheduler sees only their names."""
-    texts = names(source, "*.txt")
-    files = dask.bag.from_sequence(texts, npartitions=max(len(texts), 1))
-    return sum(files.map(convert_text_file, source, target, origin, form).compute())
+    writes its files itself, and the scheduler sees only their names. The
+    tasks are impure, so that none is taken for one already run: the files
+    may have changed since."""
+    convert = dask.delayed(convert_text_file, pure=False)
+    return sum(dask.compute(*(convert(name, source, target, origin, form) for name in names(source, "*.txt"))))
 
 
 def convert_csv(source, target, column, origin, form):

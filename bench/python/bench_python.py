@@ -79,9 +79,9 @@ def dask_figures(numbers):
     files; and the seconds the cluster takes to start."""
     with tempfile.TemporaryDirectory() as work:
         module = recipe(pathlib.Path(work))
-        source, alone, cluster = (pathlib.Path(work) / name for name in ("in", "alone", "cluster"))
-        for folder in (source, alone, cluster):
-            folder.mkdir()
+        source, alone = pathlib.Path(work) / "in", pathlib.Path(work) / "alone"
+        source.mkdir()
+        alone.mkdir()
         step = len(numbers) // DASK_FILES
         for index in range(DASK_FILES):  # each file the million numbers from another one on
             turned = numbers[index * step:] + numbers[:index * step]
@@ -93,9 +93,14 @@ def dask_figures(numbers):
         start = time.perf_counter()
         with LocalCluster(n_workers=2, processes=True, threads_per_worker=1) as local, Client(local):
             started = time.perf_counter() - start
+            runs = [pathlib.Path(work) / f"cluster{run}" for run in range(3)]
+            for target in runs:
+                target.mkdir()
+            targets = iter(runs)
             running = median_seconds(
-                lambda: module.convert_lines(str(source), str(cluster), "province", "national"), 3)
-        if any((alone / name).read_bytes() != (cluster / name).read_bytes() for name in names):
+                lambda: module.convert_lines(str(source), str(next(targets)), "province", "national"), len(runs))
+        # Each run wrote every file anew.
+        if any((alone / name).read_bytes() != (target / name).read_bytes() for target in runs for name in names):
             raise SystemExit("the cluster and the process wrote different files")
     return size, size / running / 1e6, size / single / 1e6, started
 
