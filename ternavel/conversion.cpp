@@ -1,6 +1,5 @@
 // One number: the engine's Windows-1252 reading behind a UTF-8 interface.
 #include <array>
-#include <cstring>
 
 #include "renumber/cp1252.h"
 #include "renumber/decision.h"
@@ -51,7 +50,7 @@ ternavel_status Write(Verdict verdict, std::string_view text, std::string_view t
     result->length = static_cast<std::uint8_t>(text.size());
     result->reserved = 0;
     result->taken = static_cast<std::uint32_t>(taken.size());
-    if (!text.empty()) std::memcpy(result->text, text.data(), text.size());
+    renumber::CopyChars(text.data(), text.size(), result->text);
     result->text[text.size()] = '\0';
     return TERNAVEL_OK;
 }

@@ -57,7 +57,8 @@ def convert_many(values: Iterable[Optional[str]], *, origin: str = "province", f
 
     By default (errors="keep") a value that is no French number stays as it
     is, as ternavel-convert leaves it; None, NaN and pandas.NA stay too. The
-    conversions run without the interpreter's lock, so other threads go on.
+    conversions run without the interpreter's lock, so other threads go on; a
+    list that one of them resizes meanwhile raises RuntimeError.
     """
     return _ternavel.convert_many(values, origin=origin, form=form, errors=errors)
 

@@ -58,6 +58,76 @@ def test_a_long_column_crosses_the_batches():
     assert converted.tolist() == ["01 45 67 89 01", "20 12 34 56"] * 40000
 
 
+def own_texts(texts, count):
+    """Texts of their own, not shared with the interpreter's constants, whose references are theirs to count."""
+    return [text.encode().decode() for text in texts] * (count // len(texts))
+
+
+COLUMNS = [
+    pytest.param(lambda values, **keywords: ternavel.convert_many(values, **keywords), id="list"),
+    pytest.param(lambda values, **keywords: ternavel.convert_many(tuple(values), **keywords), id="tuple"),
+    pytest.param(lambda values, **keywords: ternavel.convert_many(iter(values), **keywords), id="iterator"),
+    pytest.param(lambda values, **keywords: ternavel.convert_series(numpy.array(values, dtype=object), **keywords),
+                 id="array"),
+    pytest.param(lambda values, **keywords: ternavel.convert_series(pandas.Series(values), **keywords), id="series"),
+]
+
+
+@pytest.mark.parametrize("convert", COLUMNS)
+@pytest.mark.parametrize(
+    "texts, fault, raised",
+    [
+        pytest.param(VALUES[:-1], None, None, id="converted-and-kept"),
+        pytest.param(VALUES[:2], lambda: 4.5, TypeError, id="not-a-text"),
+        pytest.param(VALUES[:2], lambda: "bureau".encode().decode(), ternavel.NumberError, id="number-error"),
+        pytest.param(VALUES[:2], lambda: chr(0xD800), UnicodeEncodeError, id="no-utf-8"),
+    ],
+)
+def test_each_value_is_let_go_as_it_was_taken(convert, texts, fault, raised):
+    values = own_texts(texts, 3000)
+    if fault:
+        fault = fault()
+        values = values[:2500] + [fault] + values[2500:]  # in a later batch than the first
+    before = [sys.getrefcount(value) for value in values]
+    if raised is None:
+        converted = convert(values)
+        new = [text for text, value in zip(converted, values) if text is not value]
+        assert new
+        for text in new:
+            assert sys.getrefcount(text) == 4  # the column's, new's, text's and the call's
+        del converted, new, text
+    else:
+        with pytest.raises(raised):
+            convert(values, errors="raise")
+    assert [sys.getrefcount(value) for value in values] == before
+
+
+def test_a_list_another_thread_resizes_meanwhile_raises():
+    # The other thread runs only while a conversion lets the lock go; a call
+    # it does not meet converts the whole list.
+    interval = sys.getswitchinterval()
+    sys.setswitchinterval(1000)
+    try:
+        for _ in range(50):
+            values = ["45 67 89 01"] * 100000
+            go = threading.Event()
+            worker = threading.Thread(target=lambda: (go.wait(), values.clear()))
+            worker.start()
+            try:
+                go.set()
+                converted = ternavel.convert_many(values)
+            except RuntimeError as error:
+                assert "a changé de taille" in str(error)
+                break
+            finally:
+                worker.join()
+            assert converted == ["05 45 67 89 01"] * 100000
+        else:
+            pytest.fail("the other thread never ran during a conversion")
+    finally:
+        sys.setswitchinterval(interval)
+
+
 def test_conversions_let_other_threads_run():
     # With a switch interval this long, another thread gets the interpreter
     # only where a conversion lets it go.

@@ -41,17 +41,32 @@ def as_the_package_writes(values, kept, **settings):
     return [ternavel.convert_many([value], **settings)[0] if value == out else out for value, out in zip(values, kept)]
 
 
-@pytest.mark.parametrize("origin, form", [("ile-de-france", "national"), ("province", "e164")])
-def test_lines_convert_as_the_converter_converts_them(tmp_path, origin, form):
+@pytest.mark.parametrize(
+    "origin, form, ending, folder",
+    [
+        pytest.param("ile-de-france", "national", "\n", str, id="ile-de-france-national"),
+        # A value ending in CR makes CR CR LF, of which one CR is the value's;
+        # the folders are given as a cluster's workers may need them, as URLs.
+        pytest.param("province", "e164", "\r\n", pathlib.Path.as_uri, id="province-e164-crlf-urls"),
+    ],
+)
+def test_lines_convert_as_the_converter_converts_them(tmp_path, origin, form, ending, folder):
     source = tmp_path / "in"
     source.mkdir()
     for index in range(4):
-        (source / f"part{index}.txt").write_text("\n".join(values(index, 2000)) + "\n")
-    run_recipe(str(source), str(tmp_path / "out"), "--origin", origin, "--format", form)
+        lines = values(index, 2000) + ["45 67 89 01\r"]
+        last = ending if index < 3 else ""  # the last file ends without one
+        (source / f"part{index}.txt").write_bytes((ending.join(lines) + last).encode())
+    run_recipe(folder(source), folder(tmp_path / "out"), "--origin", origin, "--format", form)
     for path in sorted(source.iterdir()):
-        written = (tmp_path / "out" / path.name).read_text()
+        written = (tmp_path / "out" / path.name).read_bytes().decode()
         kept = converted(path, "--lines", "--origin", origin, "--format", form).decode()
-        lines = as_the_package_writes(path.read_text().split("\n")[:-1], kept.split("\n")[:-1], origin=origin, form=form)
+        read = path.read_bytes().decode().split("\n")
+        if read[-1] == "":
+            read.pop()
+        # As the converter reads them: one CR before the LF, or at the end, is the ending's.
+        read = [line[:-1] if line.endswith("\r") else line for line in read]
+        lines = as_the_package_writes(read, kept.split("\n")[:-1], origin=origin, form=form)
         assert written == "".join(line + "\n" for line in lines), path.name
 
 
