@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 #include "app/dialogue.h"
@@ -19,6 +20,7 @@
 #include "app/previewlists.h"
 #include "app/program.h"
 #include "platform/application.h"
+#include "systemtext.h"
 
 namespace {
 
@@ -223,8 +225,10 @@ private slots:
 
     void aFileThatCannotBeReadIsSaid() {
         const auto box = Previewed(folder_.filePath(QStringLiteral("absent.vcf")));
-        QCOMPARE(box->Resultat->text(),
-                 QStringLiteral("« absent.vcf » : ouverture impossible : Aucun fichier ou dossier de ce type."));
+        const std::string missing = FrenchSystemText(ENOENT);
+        QVERIFY2(!missing.empty(), "the system has no French text for a missing file");
+        QCOMPARE(box->Resultat->text(), QStringLiteral("« absent.vcf » : ouverture impossible : ") +
+                                            QString::fromStdString(missing) + u'.');
         QVERIFY(!box->Enregistrer->isEnabled());
         QVERIFY(!box->EnregistrerSous->isEnabled());
     }

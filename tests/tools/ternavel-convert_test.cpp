@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "namedrow.h"
+#include "systemtext.h"
 #include "toolrun.h"
 
 namespace {
@@ -162,8 +164,7 @@ struct MessageRow {
     const char* name;
     std::string_view arguments;  // $D: a folder holding a sub-folder
     std::string_view ours;
-    std::string_view english;
-    std::string_view french;
+    int error;  // whose text, the release's own, follows ours
 };
 
 class Messages : public testing::TestWithParam<std::tuple<LocaleColumn, MessageRow>> {};
@@ -174,8 +175,9 @@ TEST_P(Messages, AreFrenchWithTheSystemsTextInTheUsersLanguage) {
     std::filesystem::create_directory(folder / "folder");
     const ToolRun run = folder.Shell("env -u LANGUAGE -u LC_ALL -u LANG -u LC_MESSAGES -u LC_CTYPE " +
                                      std::string(locale.environment) + " \"$T\" " + std::string(row.arguments) + "\n");
-    EXPECT_NE(run.err.find(std::string(row.ours) + std::string(locale.french ? row.french : row.english)),
-              std::string::npos) << run.err;
+    const std::string text = locale.french ? FrenchSystemText(row.error) : SystemText(row.error, "C");
+    ASSERT_FALSE(text.empty()) << "the system has no text for the error in this language";
+    EXPECT_NE(run.err.find(std::string(row.ours) + text), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Messages, testing::Combine(testing::Values(
@@ -183,15 +185,10 @@ INSTANTIATE_TEST_SUITE_P(Locales, Messages, testing::Combine(testing::Values(
     LocaleColumn{"French", "LC_ALL=fr_FR.UTF-8", true},
     LocaleColumn{"FrenchLanguageOnly", "LC_MESSAGES=fr_FR.UTF-8 LC_CTYPE=C", true},
     LocaleColumn{"FrenchLatin1", "LANG=fr_FR.ISO-8859-1", true}), testing::Values(
-    MessageRow{"Missing", "\"$D/absent.txt\"", "absent.txt \u00bb : ouverture impossible : ",
-               "No such file or directory", "Aucun fichier ou dossier de ce type"},
-    MessageRow{"Folder", "\"$D/folder\"", "folder \u00bb : lecture impossible : ", "Is a directory",
-               "est un dossier"},
-    MessageRow{"InputOutput", "/proc/self/mem", "mem \u00bb : lecture impossible : ", "Input/output error",
-               "Erreur d'entr\u00e9e/sortie"},
-    MessageRow{"FullDisk", "--version >/dev/full",
-               "la sortie standard : \u00e9criture impossible : ", "No space left on device",
-               "Aucun espace disponible sur le p\u00e9riph\u00e9rique"})),
+    MessageRow{"Missing", "\"$D/absent.txt\"", "absent.txt \u00bb : ouverture impossible : ", ENOENT},
+    MessageRow{"Folder", "\"$D/folder\"", "folder \u00bb : lecture impossible : ", EISDIR},
+    MessageRow{"InputOutput", "/proc/self/mem", "mem \u00bb : lecture impossible : ", EIO},
+    MessageRow{"FullDisk", "--version >/dev/full", "la sortie standard : \u00e9criture impossible : ", ENOSPC})),
     [](const testing::TestParamInfo<std::tuple<LocaleColumn, MessageRow>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
