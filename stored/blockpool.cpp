@@ -25,7 +25,7 @@ unsigned BlockWorkers() { return std::clamp(Processors(), 1u, kMostWorkers); }
 
 void BlockJob::Deliver(Output& out, Observer& observer) const {
     out.Write(output_);
-    events_.Tell(observer);
+    observer.TakeBlockRecord(*record_);
 }
 
 void BlockJob::Run(std::optional<Output>& out, std::string& written) {
@@ -33,7 +33,7 @@ void BlockJob::Run(std::optional<Output>& out, std::string& written) {
         if (!out) out.emplace(written);
         // Room for the block written anew, which is rarely twice as long.
         written.reserve(2 * input_.size());
-        Convert(*out, events_);
+        Convert(*out, *record_);
         out->Flush();
         output_.swap(written);
     } catch (...) {
@@ -44,7 +44,7 @@ void BlockJob::Run(std::optional<Output>& out, std::string& written) {
     written.clear();
 }
 
-BlockPool::BlockPool(unsigned workers) : limit_(2 * std::size_t{workers}) {
+BlockPool::BlockPool(unsigned workers, Observer& observer) : limit_(2 * std::size_t{workers}), observer_(observer) {
     try {
         for (unsigned i = 0; i < workers; ++i) workers_.emplace_back(&BlockPool::Work, this);
     } catch (const std::system_error&) {
@@ -84,6 +84,7 @@ void BlockPool::Recycle(std::unique_ptr<BlockJob> job) {
 
 void BlockPool::Submit(std::unique_ptr<BlockJob> job) {
     job->output_ = Spare();
+    job->record_ = observer_.NewBlockRecord();
     {
         const std::lock_guard lock(mutex_);
         waiting_.push(job.get());

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "observer.h"
 #include "output.h"
-#include "recordedevents.h"
 
 namespace convert {
 
@@ -47,7 +47,7 @@ private:
     std::uint64_t firstLine_;
     std::uint64_t offset_;
     std::string output_;
-    RecordedEvents events_;
+    std::unique_ptr<Observer> record_;  // the observer's, for what the worker tells
     std::exception_ptr failure_;
     bool done_ = false;
 };
@@ -56,11 +56,11 @@ private:
 unsigned BlockWorkers();
 
 // Blocks converted by worker threads and handed back in the order they were
-// given. At most twice as many blocks as workers are held, so memory stays
-// bounded.
+// given, what each told recorded as the observer they are for keeps it. At
+// most twice as many blocks as workers are held, so memory stays bounded.
 class BlockPool {
 public:
-    explicit BlockPool(unsigned workers);
+    BlockPool(unsigned workers, Observer& observer);
     ~BlockPool();
     BlockPool(const BlockPool&) = delete;
     BlockPool& operator=(const BlockPool&) = delete;
@@ -84,6 +84,7 @@ private:
     std::string Spare();
 
     const std::size_t limit_;
+    Observer& observer_;
     std::vector<std::string> spares_;
     std::deque<std::unique_ptr<BlockJob>> jobs_;  // in order
     std::queue<BlockJob*> waiting_;

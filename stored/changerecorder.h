@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "changelist.h"
@@ -20,6 +21,10 @@ public:
         list_->AddLeft(line, text, why);
     }
     void Cut(std::uint64_t, std::uint64_t) override {}
+
+    // A worker's block goes into a list of its own, taken whole.
+    std::unique_ptr<Observer> NewBlockRecord() override;
+    void TakeBlockRecord(Observer& record) override;
 
 private:
     ChangeList* list_;

@@ -55,7 +55,7 @@ public:
     CsvConverter(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer, unsigned workers)
         : cells_({*settings.form, settings.origin}, settings.column, settings.delimiter), in_(in), out_(out),
           observer_(observer) {
-        if (workers > 1) pool_.emplace(workers);
+        if (workers > 1) pool_.emplace(workers, observer);
         if (pool_ && !pool_->Working()) pool_.reset();
     }
 

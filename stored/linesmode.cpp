@@ -74,7 +74,7 @@ void Drain(BlockPool& pool, Output& out, Observer& observer) {
 Outcome ConvertLines(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer,
                      unsigned workers) {
     std::optional<BlockPool> pool;
-    if (workers > 1) pool.emplace(workers);
+    if (workers > 1) pool.emplace(workers, observer);
     if (pool && !pool->Working()) pool.reset();
     LinePiece piece;
     for (std::uint64_t next = in.Line() + 1; in.NextLines(piece); next = in.Line() + 1) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace convert {
@@ -48,6 +49,13 @@ public:
     // Asked between lines, once for each buffer read: true ends the
     // conversion there.
     virtual bool Cancelled() const { return false; }
+
+    // Where a worker keeps what it tells of a block read apart, and how this
+    // observer is told it once the blocks before it are: by default, told
+    // again as it was told. An observer that keeps what it is told may keep
+    // a record its own way, filled by the worker, to take at once.
+    virtual std::unique_ptr<Observer> NewBlockRecord();
+    virtual void TakeBlockRecord(Observer& record);
 };
 
 }  // namespace convert

@@ -240,7 +240,7 @@ public:
     TextRun(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer, unsigned workers)
         : conversion_{*settings.form, settings.origin}, in_(in), out_(out), observer_(observer),
           text_(conversion_, out, observer) {
-        if (workers > 1) pool_.emplace(workers);
+        if (workers > 1) pool_.emplace(workers, observer);
         if (pool_ && !pool_->Working()) pool_.reset();
     }
 

@@ -277,7 +277,7 @@ public:
     VcardConverter(const ModeSettings& settings, LineReader& in, Output& out, Observer& observer, unsigned workers)
         : conversion_{*settings.form, settings.origin}, in_(in), out_(out), observer_(observer),
           lines_(conversion_, out, observer, {}) {
-        if (workers > 1) pool_.emplace(workers);
+        if (workers > 1) pool_.emplace(workers, observer);
         if (pool_ && !pool_->Working()) pool_.reset();
     }
 

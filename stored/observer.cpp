@@ -1,0 +1,11 @@
+#include "observer.h"
+
+#include "recordedevents.h"
+
+namespace convert {
+
+std::unique_ptr<Observer> Observer::NewBlockRecord() { return std::make_unique<RecordedEvents>(); }
+
+void Observer::TakeBlockRecord(Observer& record) { static_cast<const RecordedEvents&>(record).Tell(*this); }
+
+}  // namespace convert
