@@ -1,6 +1,7 @@
 #include "changelist.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace convert {
@@ -14,8 +15,9 @@ Narrow Saturated(std::uint64_t value) {
 }  // namespace
 
 std::uint64_t ChangeList::Room(std::size_t size) {
-    if (blocks_.empty() || blocks_.back().size() + size > std::min(blocks_.back().capacity(), kBlock))
-        blocks_.emplace_back().reserve(kBlock);
+    // Each grows as it fills: a worker's list of a few numbers stays small
+    // when it joins another.
+    if (blocks_.empty() || blocks_.back().size() + size > kBlock) blocks_.emplace_back();
     return (blocks_.size() - 1) * kBlock + blocks_.back().size();
 }
 
@@ -51,14 +53,26 @@ void ChangeList::AddLeft(std::uint64_t line, std::string_view text, Reason why) 
 void ChangeList::Append(const ChangeList& more) {
     const std::uint64_t shift = blocks_.size() * kBlock;
     blocks_.insert(blocks_.end(), more.blocks_.begin(), more.blocks_.end());
-    for (Change change : more.changes_) {
+    AppendEntries(more, shift);
+}
+
+void ChangeList::Append(ChangeList&& more) {
+    const std::uint64_t shift = blocks_.size() * kBlock;
+    blocks_.insert(blocks_.end(), std::make_move_iterator(more.blocks_.begin()),
+                   std::make_move_iterator(more.blocks_.end()));
+    AppendEntries(more, shift);
+    more.Clear();
+}
+
+void ChangeList::AppendEntries(const ChangeList& more, std::uint64_t shift) {
+    more.changes_.ForEach([&](Change change) {
         change.texts += shift;
         changes_.push_back(change);
-    }
-    for (Left left : more.lefts_) {
+    });
+    more.lefts_.ForEach([&](Left left) {
         left.text += shift;
         lefts_.push_back(left);
-    }
+    });
 }
 
 void ChangeList::Clear() {

@@ -1,18 +1,19 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chunkedentries.h"
 #include "observer.h"
 
 namespace convert {
 
 // The numbers a conversion would write anew and those it would leave, with
 // their texts, held compactly so that the list of a file's hundreds of
-// thousands stays small and grows without copying itself: the texts lie
-// one after another in blocks of a shared store, an entry's in one block.
+// thousands stays small and its entries are never copied as it grows: the
+// texts lie one after another in blocks of a shared store, an entry's in
+// one block.
 class ChangeList {
 public:
     struct Change {
@@ -34,8 +35,10 @@ public:
 
     void AddChange(const Rewrite& rewrite);
     void AddLeft(std::uint64_t line, std::string_view text, Reason why);
-    // Adds more's numbers after these, in their order.
+    // Adds more's numbers after these, in their order; an rvalue's texts
+    // are taken rather than copied.
     void Append(const ChangeList& more);
+    void Append(ChangeList&& more);
     void Clear();
 
     std::size_t Changes() const { return changes_.size(); }
@@ -59,9 +62,11 @@ private:
     // Where texts of so many bytes in all go, in one block.
     std::uint64_t Room(std::size_t size);
     std::uint16_t Store(std::string_view text);
+    // more's entries, their texts now shift bytes further in the store.
+    void AppendEntries(const ChangeList& more, std::uint64_t shift);
 
-    std::deque<Change> changes_;
-    std::deque<Left> lefts_;
+    ChunkedEntries<Change> changes_;
+    ChunkedEntries<Left> lefts_;
     std::vector<std::string> blocks_;
 };
 
