@@ -75,6 +75,11 @@ std::string BlockPool::Copy(std::string_view bytes) {
 }
 
 void BlockPool::Recycle(std::unique_ptr<BlockJob> job) {
+    // Made anew, a record's memory went back and forth between threads.
+    if (records_.size() < limit_) {
+        job->record_->Clear();
+        records_.push_back(std::move(job->record_));
+    }
     for (std::string* buffer : {&job->input_, &job->output_}) {
         if (spares_.size() >= 2 * limit_ + workers_.size()) return;
         buffer->clear();
@@ -84,7 +89,12 @@ void BlockPool::Recycle(std::unique_ptr<BlockJob> job) {
 
 void BlockPool::Submit(std::unique_ptr<BlockJob> job) {
     job->output_ = Spare();
-    job->record_ = observer_.NewBlockRecord();
+    if (records_.empty()) {
+        job->record_ = observer_.NewBlockRecord();
+    } else {
+        job->record_ = std::move(records_.back());
+        records_.pop_back();
+    }
     {
         const std::lock_guard lock(mutex_);
         waiting_.push(job.get());

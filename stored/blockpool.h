@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "observer.h"
+#include "blockrecord.h"
 #include "output.h"
 
 namespace convert {
@@ -47,7 +47,7 @@ private:
     std::uint64_t firstLine_;
     std::uint64_t offset_;
     std::string output_;
-    std::unique_ptr<Observer> record_;  // the observer's, for what the worker tells
+    std::unique_ptr<BlockRecord> record_;  // the observer's, for what the worker tells
     std::exception_ptr failure_;
     bool done_ = false;
 };
@@ -86,6 +86,7 @@ private:
     const std::size_t limit_;
     Observer& observer_;
     std::vector<std::string> spares_;
+    std::vector<std::unique_ptr<BlockRecord>> records_;  // spare, emptied
     std::deque<std::unique_ptr<BlockJob>> jobs_;  // in order
     std::queue<BlockJob*> waiting_;
     std::mutex mutex_;

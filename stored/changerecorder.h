@@ -23,8 +23,8 @@ public:
     void Cut(std::uint64_t, std::uint64_t) override {}
 
     // A worker's block goes into a list of its own, taken whole.
-    std::unique_ptr<Observer> NewBlockRecord() override;
-    void TakeBlockRecord(Observer& record) override;
+    std::unique_ptr<BlockRecord> NewBlockRecord() override;
+    void TakeBlockRecord(BlockRecord& record) override;
 
 private:
     ChangeList* list_;

@@ -4,8 +4,8 @@
 
 namespace convert {
 
-std::unique_ptr<Observer> Observer::NewBlockRecord() { return std::make_unique<RecordedEvents>(); }
+std::unique_ptr<BlockRecord> Observer::NewBlockRecord() { return std::make_unique<RecordedEvents>(); }
 
-void Observer::TakeBlockRecord(Observer& record) { static_cast<const RecordedEvents&>(record).Tell(*this); }
+void Observer::TakeBlockRecord(BlockRecord& record) { static_cast<const RecordedEvents&>(record).Tell(*this); }
 
 }  // namespace convert

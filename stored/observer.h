@@ -6,6 +6,8 @@
 
 namespace convert {
 
+class BlockRecord;
+
 // Why a number was left as it stood.
 enum class Reason : std::uint8_t {
     rsUnrecognised,  // its zone has no new prefix for the origin, or it reads as no French number
@@ -54,8 +56,8 @@ public:
     // observer is told it once the blocks before it are: by default, told
     // again as it was told. An observer that keeps what it is told may keep
     // a record its own way, filled by the worker, to take at once.
-    virtual std::unique_ptr<Observer> NewBlockRecord();
-    virtual void TakeBlockRecord(Observer& record);
+    virtual std::unique_ptr<BlockRecord> NewBlockRecord();
+    virtual void TakeBlockRecord(BlockRecord& record);
 };
 
 }  // namespace convert

@@ -20,6 +20,12 @@ void RecordedEvents::Cut(std::uint64_t line, std::uint64_t characters) {
     events_.push_back({evCut, Reason::rsTooLong, line, 0, characters, 0, {0, 0, 0}});
 }
 
+void RecordedEvents::Clear() {
+    events_.clear();
+    texts_.clear();
+    converted_ = 0;
+}
+
 void RecordedEvents::Tell(Observer& observer) const {
     observer.Converted(converted_);
     std::string_view texts = texts_;

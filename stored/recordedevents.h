@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "observer.h"
+#include "blockrecord.h"
 
 namespace convert {
 
 // What a conversion told, kept to be told again later, in the same order:
 // a worker's, for the writer to tell once the blocks before are written.
-class RecordedEvents : public Observer {
+class RecordedEvents : public BlockRecord {
 public:
     void Rewritten(const Rewrite& rewrite) override;
     void Unconverted(std::uint64_t line, std::string_view text, Reason why) override;
@@ -17,6 +17,7 @@ public:
     void Cut(std::uint64_t line, std::uint64_t characters) override;
 
     void Tell(Observer& observer) const;
+    void Clear() override;
 
 private:
     enum Kind : std::uint8_t { evRewritten, evUnconverted, evCut };
