@@ -18,8 +18,10 @@ public:
         chunks_[size_ / kChunk].push_back(entry);
         ++size_;
     }
+    // The first chunk's memory serves again.
     void clear() {
-        chunks_.clear();
+        if (chunks_.size() > 1) chunks_.resize(1);
+        if (!chunks_.empty()) chunks_.front().clear();
         size_ = 0;
     }
     template <typename Visit>
