@@ -56,15 +56,21 @@ void TPreviewLists::Append(TBatch batch) {
     const int lefts = Rows(LeftCount());
     const int newChanges = Rows(batch->Changes());
     const int newLefts = Rows(batch->Lefts());
-    if (newChanges > 0) changes_->beginInsertRows({}, changes, changes + newChanges - 1);
-    if (newLefts > 0) lefts_->beginInsertRows({}, lefts, lefts + newLefts - 1);
+    const bool resetChanges = changes == 0 && newChanges > 0;
+    const bool resetLefts = lefts == 0 && newLefts > 0;
+    if (resetChanges) changes_->beginResetModel();
+    else if (newChanges > 0) changes_->beginInsertRows({}, changes, changes + newChanges - 1);
+    if (resetLefts) lefts_->beginResetModel();
+    else if (newLefts > 0) lefts_->beginInsertRows({}, lefts, lefts + newLefts - 1);
     changeEnds_.push_back(ChangeCount() + batch->Changes());
     leftEnds_.push_back(LeftCount() + batch->Lefts());
     batches_.push_back(std::move(batch));
     ticked_.resize(ChangeCount(), true);
     tickedCount_ += static_cast<std::size_t>(newChanges);
-    if (newLefts > 0) lefts_->endInsertRows();
-    if (newChanges > 0) changes_->endInsertRows();
+    if (resetLefts) lefts_->endResetModel();
+    else if (newLefts > 0) lefts_->endInsertRows();
+    if (resetChanges) changes_->endResetModel();
+    else if (newChanges > 0) changes_->endInsertRows();
     if (newChanges > 0) emit TicksChanged();
 }
 
