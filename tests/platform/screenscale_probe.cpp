@@ -16,5 +16,8 @@ int main(int argc, char** argv) {
     const TScaling scaling(ScreenPixelsPerInch());
     std::printf("ppi=%d ratio=%g width=%ld font=%ld\n", scaling.PixelsPerInch(), ratio,
                 std::lround(scaling.Scale(381) * ratio), std::lround(scaling.Scale(17) * ratio));
+    // Out before the leak check that ends a sanitized build without flushing:
+    // Qt's Wayland plugin leaves its display's objects at exit.
+    std::fflush(stdout);
     return 0;
 }
