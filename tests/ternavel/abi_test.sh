@@ -15,7 +15,16 @@ if [ "${4:-}" = --update ]; then
     cp "$work/built.dump" "$baseline"
     exit 0
 fi
-if ! abi-compliance-checker -l ternavel -old "$baseline" -new "$work/built.dump" -report-path "$work/report.html" \
+# Where a function keeps its parameters once called is its compiler's choice
+# (GCC 12 and 14 differ), not the interface's: the registers the calling
+# convention passes them in follow from their types, which are compared.
+without_registers() {
+    perl -0pe "s/^[ \t]*'Reg' => \{[^{}]*\},?\n//mg" "$1" > "$2"
+}
+# The checker tells a dump from a descriptor by its name.
+without_registers "$baseline" "$work/old.dump"
+without_registers "$work/built.dump" "$work/new.dump"
+if ! abi-compliance-checker -l ternavel -old "$work/old.dump" -new "$work/new.dump" -report-path "$work/report.html" \
         > "$work/check.log" 2>&1; then
     cat "$work/check.log"
     # The report's problems as text, for the log.
