@@ -23,8 +23,8 @@ struct ReplacementError {
 class ReplacementFile {
 public:
     // Beside the file that path names, following a symbolic link, or that it
-    // will name in an existing folder; original is a file as read, whose
-    // owner and permissions the new one takes.
+    // will name in an existing folder; original is the status of the file
+    // as it was read, whose owner and permissions the new one takes.
     ReplacementFile(const std::string& path, const struct stat& original);
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;

@@ -1,6 +1,6 @@
 // What may happen while --in-place rewrites a file: a signal, another
-// program writing the file, a second run on it. The file ends as the
-// original, or as the whole conversion, or as the other program left it;
+// program writing the file, a second run on it. The file ends as the user
+// had it, or as the whole conversion, or as the other program left it;
 // never mixed, and no copy is left behind.
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, Signalled, testing::Combine(
 struct ChangeRow {
     const char* name;
     const char* change;
-    bool original;           // the original is still there...
+    bool original;           // the file as the run found it is still there...
     std::string_view added;  // ...followed by these bytes
 };
 
@@ -128,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChangedMeanwhile, testing::Combine(
               "TEL:20 12 34 56\r\n"})), RunnerRowName{});
 
 // A second run on the same file waits for the first, then converts what the
-// first one wrote: here nothing, where the original would have given other
-// numbers (its origin is the province).
+// first one wrote: here nothing, where the file as the user had it would
+// have given other numbers (its origin is the province).
 class SecondRun : public testing::TestWithParam<Runner> {};
 
 TEST_P(SecondRun, WaitsForTheFirstAndReadsWhatItWrote) {

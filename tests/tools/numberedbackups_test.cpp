@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Users, NumberedBackup, testing::Combine(
     BackupRow{"NumbersWithoutTheSuffixNameAnother", {"c.vcf.orig.~2~"}, "c.vcf.orig",
               "c.vcf c.vcf.orig c.vcf.orig.~2~ "})), RunnerRowName{});
 
-// Two runs with a suffix: the first backup still holds the original, the
+// Two runs with a suffix: the first backup still holds the file as it was, the
 // second what the first run wrote, which the second, finding a number of
 // today's plan, leaves as it is.
 TEST(NumberedBackups, ASecondRunKeepsTheFirstBackup) {
