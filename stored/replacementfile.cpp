@@ -94,10 +94,10 @@ int MakeTemporary(const std::string& target) {
 }
 
 // The owner first: changing it clears the set-user-ID and set-group-ID bits.
-void TakeOver(int fd, const struct stat& original) {
+void TakeOver(int fd, const struct stat& asRead) {
     // Only root may give a file away; others keep the new file as theirs.
-    if (::fchown(fd, original.st_uid, original.st_gid) != 0 && errno != EPERM) Fail("copie du propri\u00e9taire");
-    if (::fchmod(fd, original.st_mode & 07777) != 0) Fail("copie des droits");
+    if (::fchown(fd, asRead.st_uid, asRead.st_gid) != 0 && errno != EPERM) Fail("copie du propri\u00e9taire");
+    if (::fchmod(fd, asRead.st_mode & 07777) != 0) Fail("copie des droits");
 }
 
 void SyncFolder(const std::string& target) {
@@ -131,13 +131,13 @@ void ReplacementFile::Temporary::RenameTo(const std::string& target) {
     gTemporary[0] = '\0';
 }
 
-ReplacementFile::ReplacementFile(const std::string& path, const struct stat& original)
-    : target_(Target(path)), original_(original), temporary_(target_), out_(temporary_.Fd(), Quoted(path)) {}
+ReplacementFile::ReplacementFile(const std::string& path, const struct stat& asRead)
+    : target_(Target(path)), asRead_(asRead), temporary_(target_), out_(temporary_.Fd(), Quoted(path)) {}
 
 void ReplacementFile::Seal() {
     out_.Flush();
     // Written by someone other than root, a file loses those bits: they are given once it is whole.
-    TakeOver(temporary_.Fd(), original_);
+    TakeOver(temporary_.Fd(), asRead_);
     if (::fsync(temporary_.Fd()) != 0) Fail("mise sur disque");
     temporary_.Close();
 }

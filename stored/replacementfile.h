@@ -23,9 +23,9 @@ struct ReplacementError {
 class ReplacementFile {
 public:
     // Beside the file that path names, following a symbolic link, or that it
-    // will name in an existing folder; original is the status of the file
+    // will name in an existing folder; asRead is the status of the file
     // as it was read, whose owner and permissions the new one takes.
-    ReplacementFile(const std::string& path, const struct stat& original);
+    ReplacementFile(const std::string& path, const struct stat& asRead);
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
@@ -56,7 +56,7 @@ private:
     };
 
     std::string target_;
-    struct stat original_;
+    struct stat asRead_;
     Temporary temporary_;
     Output out_;
 };
